@@ -1,0 +1,34 @@
+# Every library comes from Debian's packages (scripts/setup installs them).
+find_package(Threads REQUIRED)
+find_package(PkgConfig REQUIRED)
+find_package(GTest REQUIRED)
+find_package(benchmark QUIET)
+find_package(RapidJSON QUIET)
+
+# mbed TLS 2.28 ships neither a CMake config nor a pkg-config file.
+find_path(MBEDTLS_INCLUDE_DIR mbedtls/aes.h REQUIRED)
+find_library(MBEDCRYPTO_LIBRARY mbedcrypto REQUIRED)
+
+pkg_check_modules(LIBZIP REQUIRED IMPORTED_TARGET libzip)
+pkg_check_modules(PUGIXML REQUIRED IMPORTED_TARGET pugixml)
+pkg_check_modules(LIBCURL REQUIRED IMPORTED_TARGET libcurl)
+pkg_check_modules(HTTPLIB REQUIRED IMPORTED_TARGET cpp-httplib)
+pkg_check_modules(SDL2 REQUIRED IMPORTED_TARGET sdl2 SDL2_image SDL2_ttf SDL2_mixer)
+find_path(RAPIDJSON_INCLUDE rapidjson/document.h REQUIRED)
+
+add_library(marivell_deps INTERFACE)
+add_library(marivell::deps ALIAS marivell_deps)
+target_include_directories(marivell_deps INTERFACE ${MBEDTLS_INCLUDE_DIR} ${RAPIDJSON_INCLUDE})
+target_link_libraries(marivell_deps INTERFACE ${MBEDCRYPTO_LIBRARY}
+  PkgConfig::LIBZIP PkgConfig::PUGIXML PkgConfig::LIBCURL)
+
+# SDL2 (text measuring in the platform layer, window and sound in the desktop program) is linked
+# privately: its compile flags must not reach the rest of the code.
+add_library(marivell_sdl INTERFACE)
+add_library(marivell::sdl ALIAS marivell_sdl)
+target_link_libraries(marivell_sdl INTERFACE PkgConfig::SDL2)
+
+# cpp-httplib must be compiled with the flags its pkg-config file gives.
+add_library(marivell_httplib INTERFACE)
+add_library(marivell::httplib ALIAS marivell_httplib)
+target_link_libraries(marivell_httplib INTERFACE PkgConfig::HTTPLIB)

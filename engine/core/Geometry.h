@@ -1,0 +1,129 @@
+#pragma once
+// Points, sizes, rectangles and colours in design points (y grows upward, as on screen in the game).
+#include <cmath>
+#include <cstdint>
+
+namespace engine {
+
+struct Vec2 {
+    float x = 0, y = 0;
+    constexpr Vec2() = default;
+    constexpr Vec2(float x_, float y_) : x(x_), y(y_) {}
+    constexpr Vec2 operator+(const Vec2& o) const { return {x + o.x, y + o.y}; }
+    constexpr Vec2 operator-(const Vec2& o) const { return {x - o.x, y - o.y}; }
+    constexpr Vec2 operator-() const { return {-x, -y}; }
+    constexpr Vec2 operator*(float s) const { return {x * s, y * s}; }
+    constexpr Vec2 operator/(float s) const { return {x / s, y / s}; }
+    Vec2& operator+=(const Vec2& o) { x += o.x; y += o.y; return *this; }
+    Vec2& operator-=(const Vec2& o) { x -= o.x; y -= o.y; return *this; }
+    Vec2& operator*=(float s) { x *= s; y *= s; return *this; }
+    constexpr bool operator==(const Vec2& o) const { return x == o.x && y == o.y; }
+    constexpr bool operator!=(const Vec2& o) const { return !(*this == o); }
+    float length() const { return std::sqrt(x * x + y * y); }
+    float distance(const Vec2& o) const { return (*this - o).length(); }
+    bool equals(const Vec2& o, float eps = 1e-4f) const {
+        return std::fabs(x - o.x) <= eps && std::fabs(y - o.y) <= eps;
+    }
+    static const Vec2 ZERO;
+    static const Vec2 ANCHOR_MIDDLE;
+    static const Vec2 ANCHOR_BOTTOM_LEFT;
+    static const Vec2 ANCHOR_TOP_LEFT;
+    static const Vec2 ANCHOR_BOTTOM_RIGHT;
+    static const Vec2 ANCHOR_TOP_RIGHT;
+    static const Vec2 ANCHOR_MIDDLE_LEFT;
+    static const Vec2 ANCHOR_MIDDLE_RIGHT;
+    static const Vec2 ANCHOR_MIDDLE_TOP;
+    static const Vec2 ANCHOR_MIDDLE_BOTTOM;
+};
+using Point = Vec2;
+
+inline constexpr Vec2 Vec2::ZERO{0, 0};
+inline constexpr Vec2 Vec2::ANCHOR_MIDDLE{0.5f, 0.5f};
+inline constexpr Vec2 Vec2::ANCHOR_BOTTOM_LEFT{0, 0};
+inline constexpr Vec2 Vec2::ANCHOR_TOP_LEFT{0, 1};
+inline constexpr Vec2 Vec2::ANCHOR_BOTTOM_RIGHT{1, 0};
+inline constexpr Vec2 Vec2::ANCHOR_TOP_RIGHT{1, 1};
+inline constexpr Vec2 Vec2::ANCHOR_MIDDLE_LEFT{0, 0.5f};
+inline constexpr Vec2 Vec2::ANCHOR_MIDDLE_RIGHT{1, 0.5f};
+inline constexpr Vec2 Vec2::ANCHOR_MIDDLE_TOP{0.5f, 1};
+inline constexpr Vec2 Vec2::ANCHOR_MIDDLE_BOTTOM{0.5f, 0};
+
+struct Size {
+    float width = 0, height = 0;
+    constexpr Size() = default;
+    constexpr Size(float w, float h) : width(w), height(h) {}
+    constexpr Size operator*(float s) const { return {width * s, height * s}; }
+    constexpr Size operator/(float s) const { return {width / s, height / s}; }
+    constexpr bool operator==(const Size& o) const { return width == o.width && height == o.height; }
+    constexpr bool operator!=(const Size& o) const { return !(*this == o); }
+    bool equals(const Size& o, float eps = 1e-4f) const {
+        return std::fabs(width - o.width) <= eps && std::fabs(height - o.height) <= eps;
+    }
+    static const Size ZERO;
+};
+inline constexpr Size Size::ZERO{0, 0};
+
+struct Rect {
+    Vec2 origin;
+    Size size;
+    constexpr Rect() = default;
+    constexpr Rect(float x, float y, float w, float h) : origin(x, y), size(w, h) {}
+    constexpr Rect(const Vec2& o, const Size& s) : origin(o), size(s) {}
+    constexpr float getMinX() const { return origin.x; }
+    constexpr float getMidX() const { return origin.x + size.width / 2; }
+    constexpr float getMaxX() const { return origin.x + size.width; }
+    constexpr float getMinY() const { return origin.y; }
+    constexpr float getMidY() const { return origin.y + size.height / 2; }
+    constexpr float getMaxY() const { return origin.y + size.height; }
+    constexpr bool containsPoint(const Vec2& p) const {
+        return p.x >= getMinX() && p.x <= getMaxX() && p.y >= getMinY() && p.y <= getMaxY();
+    }
+    constexpr bool intersectsRect(const Rect& r) const {
+        return !(getMaxX() < r.getMinX() || r.getMaxX() < getMinX() || getMaxY() < r.getMinY() ||
+                 r.getMaxY() < getMinY());
+    }
+    constexpr bool equals(const Rect& r) const { return origin == r.origin && size == r.size; }
+    constexpr bool operator==(const Rect& r) const { return equals(r); }
+    static const Rect ZERO;
+};
+inline constexpr Rect Rect::ZERO{0, 0, 0, 0};
+
+struct Color3B {
+    uint8_t r = 255, g = 255, b = 255;
+    constexpr Color3B() = default;
+    constexpr Color3B(uint8_t r_, uint8_t g_, uint8_t b_) : r(r_), g(g_), b(b_) {}
+    constexpr bool operator==(const Color3B& o) const { return r == o.r && g == o.g && b == o.b; }
+    constexpr bool operator!=(const Color3B& o) const { return !(*this == o); }
+    static const Color3B WHITE, BLACK, RED, GREEN, BLUE, YELLOW, ORANGE, GRAY;
+};
+inline constexpr Color3B Color3B::WHITE{255, 255, 255};
+inline constexpr Color3B Color3B::BLACK{0, 0, 0};
+inline constexpr Color3B Color3B::RED{255, 0, 0};
+inline constexpr Color3B Color3B::GREEN{0, 255, 0};
+inline constexpr Color3B Color3B::BLUE{0, 0, 255};
+inline constexpr Color3B Color3B::YELLOW{255, 255, 0};
+inline constexpr Color3B Color3B::ORANGE{255, 127, 0};
+inline constexpr Color3B Color3B::GRAY{166, 166, 166};
+
+struct Color4B {
+    uint8_t r = 255, g = 255, b = 255, a = 255;
+    constexpr Color4B() = default;
+    constexpr Color4B(uint8_t r_, uint8_t g_, uint8_t b_, uint8_t a_) : r(r_), g(g_), b(b_), a(a_) {}
+    constexpr Color4B(const Color3B& c, uint8_t a_ = 255) : r(c.r), g(c.g), b(c.b), a(a_) {}
+    constexpr bool operator==(const Color4B& o) const {
+        return r == o.r && g == o.g && b == o.b && a == o.a;
+    }
+    constexpr bool operator!=(const Color4B& o) const { return !(*this == o); }
+    static const Color4B WHITE, BLACK;
+};
+inline constexpr Color4B Color4B::WHITE{255, 255, 255, 255};
+inline constexpr Color4B Color4B::BLACK{0, 0, 0, 255};
+
+struct Color4F {
+    float r = 1, g = 1, b = 1, a = 1;
+    constexpr Color4F() = default;
+    constexpr Color4F(float r_, float g_, float b_, float a_) : r(r_), g(g_), b(b_), a(a_) {}
+    constexpr Color4F(const Color4B& c) : r(c.r / 255.f), g(c.g / 255.f), b(c.b / 255.f), a(c.a / 255.f) {}
+};
+
+}  // namespace engine

@@ -1,0 +1,29 @@
+#pragma once
+// Downloads a URL to a local file: written to a temp name and renamed on success. Callbacks run on
+// the main thread.
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "engine/core/Ref.h"
+
+namespace engine {
+
+struct DownloadTask {
+    std::string url;
+    std::string storagePath;   // the final file
+    std::function<void(const std::string& storagePath)> onSuccess;
+    std::function<void(const std::string& error)> onError;
+    std::optional<AliveToken> owner;   // callbacks are dropped when it is dead
+    long connectTimeoutSeconds = 10;
+    long timeoutSeconds = 60;
+};
+
+class Downloader {
+public:
+    static Downloader* getInstance();
+    void download(DownloadTask task);
+    void waitForAll();
+};
+
+}  // namespace engine
