@@ -1,18 +1,34 @@
-// The desktop front end: for now an empty scene stepped headless for a number of frames.
-#include <cstdlib>
-#include <cstring>
+// The desktop program: the game in a window, or headless for smoke tests and screenshots.
+#include <filesystem>
+#include <iostream>
 #include <string>
+#include <vector>
 
-#include "engine/base/Director.h"
-#include "engine/scene/Scene.h"
+#include "desktop/DesktopRunner.h"
+#include "desktop/Options.h"
+#include "desktop/Startup.h"
 
 int main(int argc, char** argv) {
-    long frames = 120;
-    for (int i = 1; i < argc; ++i) {
-        if (std::strcmp(argv[i], "--frames") == 0 && i + 1 < argc) frames = std::strtol(argv[++i], nullptr, 10);
+    std::vector<std::string> args(argv + 1, argv + argc);
+    if (!args.empty() && (args[0] == "--help" || args[0] == "-h")) {
+        std::cout << usageText();
+        return 0;
     }
-    auto* director = engine::Director::getInstance();
-    director->runWithScene(engine::Scene::create());
-    for (long i = 0; i < frames && !director->isEnded(); ++i) director->mainLoop(1.0f / 60);
-    return 0;
+    std::string error;
+    auto options = parseOptions(args, &error);
+    if (!options) {
+        std::cerr << "marivell: " << error << "\n" << usageText();
+        return 2;
+    }
+    if (!options->show.empty()) {
+        std::cerr << "marivell: there is no screen named \"" << options->show << "\" yet\n";
+        return 2;
+    }
+    std::error_code ec;
+    const std::string programFolder = std::filesystem::canonical("/proc/self/exe", ec).parent_path().string();
+    if (!applyOptions(*options, programFolder, &error)) {
+        std::cerr << "marivell: " << error << "\n";
+        return 2;
+    }
+    return options->headless ? runHeadless(*options) : runWindowed(*options);
 }

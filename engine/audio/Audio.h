@@ -37,7 +37,7 @@ public:
 class Audio {
 public:
     static AudioBackend* get();
-    static void set(std::unique_ptr<AudioBackend> backend);
+    static void set(std::unique_ptr<AudioBackend> backend);   // null puts a fresh null backend back
 };
 
 }  // namespace engine

@@ -26,6 +26,8 @@ public:
     // Tears everything down (scenes, timers, actions, listeners, view, posted work, pool) and
     // leaves a fresh director: tests call it between cases.
     static void reset();
+    // The director if one exists and is not being torn down; never creates one (destructors use it).
+    static Director* existingInstance();
 
     void runWithScene(Scene* scene);
     // Takes effect at the next frame's scene step (the old scene's exit hooks run then).
@@ -75,6 +77,7 @@ public:
 private:
     Director();
     void setNextScene();
+    void tearDown();
 
     std::unique_ptr<Scheduler> _scheduler;
     std::unique_ptr<ActionManager> _actionManager;

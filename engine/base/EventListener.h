@@ -2,6 +2,7 @@
 // Listeners: one-by-one touch listeners and custom-event listeners.
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "engine/base/Event.h"
 #include "engine/core/Ref.h"
@@ -50,8 +51,10 @@ public:
     bool isSwallowTouches() const { return _swallow; }
 
 private:
+    friend class EventDispatcher;
     EventListenerTouchOneByOne() : EventListener(Type::TOUCH_ONE_BY_ONE) {}
     bool _swallow = false;
+    std::vector<RefPtr<Touch>> _claimedTouches;   // retained: a freed touch's address may come back
 };
 
 class EventListenerCustom : public EventListener {

@@ -31,6 +31,8 @@ public:
     // The frame size new views get (the desktop program sets it from --device).
     static void setDefaultFrameSize(const Size& pixels);
     static Size getDefaultFrameSize();
+    // Back to the standard frame (1080x1920 pixels) and context attributes (Director::reset).
+    static void resetDefaults();
 
     const std::string& getTitle() const { return _title; }
     void setFrameSize(float width, float height);

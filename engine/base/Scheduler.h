@@ -9,10 +9,14 @@
 //   synchronously. A callback may cancel or re-arm its own key.
 // - Timers due in one update run in the order they were scheduled.
 // - A paused target's timers do not advance (nodes are paused while not in the running scene).
+//   `paused` = true pauses the target; false leaves its state as it is.
+// - A timer is due when its accumulated time is within 0.1 ms of its interval, so that float sums of
+//   frame steps (30 frames of 1/60 s) reach the interval they add up to (0.5 s).
 #include <cstdint>
 #include <functional>
 #include <limits>
 #include <string>
+#include <unordered_map>
 #include <unordered_set>
 #include <vector>
 
@@ -51,16 +55,19 @@ private:
         float interval;
         unsigned repeat;
         float delay;
-        float elapsed = 0;
+        double elapsed = 0;        // time since the last run (or since scheduling), carried over
         unsigned timesRun = 0;
-        bool delayDone = false;
-        uint64_t order;
         bool cancelled = false;
         bool addedThisUpdate = false;
     };
-    std::vector<Timer*> _timers;   // in order of scheduling
+    Timer* find(const void* target, const std::string& key) const;
+    void cancel(Timer* timer);
+    void runDue(Timer* timer, float dt);
+    void purgeCancelled();
+
+    std::vector<Timer*> _timers;   // in order of scheduling; cancelled ones are purged after an update
+    std::unordered_map<const void*, std::unordered_map<std::string, Timer*>> _byTarget;
     std::unordered_set<const void*> _pausedTargets;
-    uint64_t _nextOrder = 0;
     float _timeScale = 1;
     bool _updating = false;
 

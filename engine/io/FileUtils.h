@@ -12,8 +12,9 @@ public:
     static FileUtils* getInstance();
     static void reset();   // tests: forget search paths and the writable folder
 
-    // Relative names are looked up in each search path in order, then as given. A search path that
-    // is relative is taken relative to the default resource root (the asset folder).
+    // Relative names are looked up in each search path in order, then directly under the default
+    // resource root (the asset folder; the working directory while none is set). A search path that
+    // is relative is taken relative to the resource root.
     void setSearchPaths(const std::vector<std::string>& paths);
     void addSearchPath(const std::string& path, bool front = false);
     const std::vector<std::string>& getSearchPaths() const { return _searchPaths; }

@@ -21,6 +21,7 @@ private:
     UserDefault() = default;
     void load();
     bool _loaded = false;
+    std::string _path;   // the file the values came from; flushes go back to it
     ValueMap _values;
 };
 

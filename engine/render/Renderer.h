@@ -3,6 +3,7 @@
 // that maps them to design points (world space, y upward, origin at the bottom-left of the design
 // area). Every primitive defaults to doing nothing, so the null renderer is the base class itself.
 #include <string>
+#include <vector>
 
 #include "engine/core/AffineTransform.h"
 #include "engine/core/Geometry.h"
@@ -47,6 +48,8 @@ public:
                                  const Color4B& tint, bool grey) {
         (void)t, (void)dest, (void)name, (void)tint, (void)grey;
     }
+    // `text` comes broken into lines at '\n' (labels wrap it); each line is aligned in `box` by the
+    // style's alignments.
     virtual void drawText(const AffineTransform& t, const Rect& box, const std::string& text, const TextStyle& style) {
         (void)t, (void)box, (void)text, (void)style;
     }
@@ -55,6 +58,12 @@ public:
     }
     // Clipping to a rectangle in design points; nested clips intersect.
     virtual void pushClip(const Rect& worldRect) { (void)worldRect; }
+    // Clipping that keeps everything outside the holes (design points); undone by popClip. A
+    // backend without it clips nothing (it pushes an unbounded clip, so the pops still pair up).
+    virtual void pushInvertedClip(const std::vector<Rect>& worldHoles) {
+        (void)worldHoles;
+        pushClip(Rect(-1e9f, -1e9f, 2e9f, 2e9f));
+    }
     virtual void popClip() {}
 };
 

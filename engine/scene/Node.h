@@ -188,9 +188,8 @@ public:
 protected:
     Node();
     virtual void childrenChanged() {}   // called after a child is added, removed or reordered
-    void sortChildrenIfNeeded() const;
 
-    std::vector<Node*> _children;   // retained
+    std::vector<Node*> _children;   // retained, kept in drawing order
     Node* _parent = nullptr;
     Vec2 _position;
     Vec2 _normalizedPosition;
@@ -214,12 +213,18 @@ protected:
 
 private:
     friend class Scene;
+    void adoptChild(Node* child, int localZOrder);
     void insertChild(Node* child, int localZOrder);
-    void detachChild(Node* child, size_t index, bool cleanup);
+    void detachChild(Node* child, bool cleanup);
     void updateNormalizedPosition();
+    // The engine's own pausing, apart from the overridable pause() and resume().
+    void setTimersActionsListenersPaused(bool paused);
+    std::function<void(float)> keepAliveDuring(const std::function<void(float)>& callback);
 
     uint64_t _orderOfArrival = 0;
-    mutable bool _childrenDirty = false;
+    // Between onEnterTransitionDidFinish and onExitTransitionDidStart: a child added then gets both
+    // entry hooks at once; one added earlier (during onEnter) gets the second from the parent's walk.
+    bool _transitionFinished = false;
 };
 
 }  // namespace engine

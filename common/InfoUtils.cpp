@@ -1,0 +1,119 @@
+#include "common/InfoUtils.h"
+
+#include <memory>
+#include <optional>
+
+#include "common/CommonUtils.h"
+#include "common/Md5.h"
+#include "engine/io/AtomicFile.h"
+#include "engine/io/FileUtils.h"
+#include "engine/io/Plist.h"
+#include "engine/io/UserDefault.h"
+
+using namespace engine;
+
+namespace {
+
+std::unique_ptr<InfoUtils>& instance() {
+    static std::unique_ptr<InfoUtils> p;
+    return p;
+}
+
+// A write keeps the digest of the file it is about to put in place under this second key until the
+// new file and its digest are both stored, so a crash at any step leaves a file that one of the two
+// digests vouches for.
+std::string pendingDigestKey(const std::string& recordName) { return recordName + "Pending"; }
+
+std::string digestOf(const std::string& fileBytes) { return Md5::hex(fileBytes + CommonUtils::getDeviceUID()); }
+
+}  // namespace
+
+InfoUtils* InfoUtils::getInstance() {
+    if (!instance()) instance().reset(new InfoUtils());
+    return instance().get();
+}
+
+void InfoUtils::destroyInstance() { instance().reset(); }
+
+InfoUtils::Info& InfoUtils::getInfo(const std::string& store) {
+    auto found = _infos.find(store);
+    if (found != _infos.end()) return found->second;
+
+    Info info;
+    info.path = FileUtils::getInstance()->getWritablePath() + "Info" + store + ".plist";
+    info.recordName = "Info" + store;
+    FileUtils* files = FileUtils::getInstance();
+    if (files->isFileExist(info.path)) {
+        const std::string bytes = files->getStringFromFile(info.path);
+        info.values = plist::parseDictionary(bytes).value_or(ValueMap{});
+        const std::string digest = digestOf(bytes);
+        UserDefault* settings = UserDefault::getInstance();
+        const std::string pendingKey = pendingDigestKey(info.recordName);
+        const std::string pending = settings->getStringForKey(pendingKey);
+        if (digest == settings->getStringForKey(info.recordName)) {
+            // The file is the one last completed.
+        } else if (!pending.empty() && digest == pending) {
+            // A crash after the new file was in place: it becomes the store's file of record, so the
+            // next write can use the second key again.
+            settings->setStringForKey(info.recordName, pending);
+            settings->deleteValueForKey(pendingKey);
+            settings->flush();
+        } else if (!info.values.empty()) {
+            info.values.clear();   // edited, copied from another device, or torn
+        }
+    }
+    return _infos.emplace(store, std::move(info)).first->second;
+}
+
+std::string InfoUtils::getInfoToken(const std::string& path) {
+    return digestOf(FileUtils::getInstance()->getStringFromFile(path));
+}
+
+std::string InfoUtils::stringForKey(const std::string& store, const std::string& key) {
+    const Info& info = getInfo(store);
+    auto found = info.values.find(key);
+    if (found == info.values.end()) return "";
+    return CommonUtils::decrypt(found->second.asString().c_str());
+}
+
+bool InfoUtils::setStringForKey(const std::string& store, const std::string& key, const std::string& text) {
+    return setValueForKey(store, key, Value(CommonUtils::encrypt(text.c_str())));
+}
+
+Value InfoUtils::valueForKey(const std::string& store, const std::string& key) {
+    const Info& info = getInfo(store);
+    auto found = info.values.find(key);
+    return found == info.values.end() ? Value() : found->second;
+}
+
+bool InfoUtils::setValueForKey(const std::string& store, const std::string& key, const Value& value) {
+    Info& info = getInfo(store);
+    info.values[key] = value;
+    return save(info);
+}
+
+bool InfoUtils::clearFile(const std::string& store) {
+    Info& info = getInfo(store);
+    info.values.clear();
+    return save(info);
+}
+
+bool InfoUtils::save(Info& info) {
+    const std::string bytes = plist::write(info.values);
+    const std::string digest = digestOf(bytes);
+    UserDefault* settings = UserDefault::getInstance();
+    const std::string pendingKey = pendingDigestKey(info.recordName);
+
+    // Without the new digest on disk first, a crash just after the rename would lose the store.
+    settings->setStringForKey(pendingKey, digest);
+    if (!settings->flush()) {
+        settings->deleteValueForKey(pendingKey);
+        return false;
+    }
+    const bool written = atomicWriteFile(info.path, bytes);
+    // A failed write leaves the old file in place, which the old digest still vouches for.
+    if (written) settings->setStringForKey(info.recordName, digest);
+    settings->deleteValueForKey(pendingKey);
+    settings->flush();
+    return written;
+}

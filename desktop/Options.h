@@ -1,0 +1,29 @@
+#pragma once
+// The desktop program's command line.
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/core/Geometry.h"
+
+struct DesktopOptions {
+    bool headless = false;          // no window, no sound, virtual clock, as fast as it goes
+    long frames = 0;                // quit after this many frames; 0 runs until the window closes
+    std::string screenshot;         // PNG of the last frame
+    std::string assets;             // the runtime asset folder
+    std::string settings;           // the settings file ("" = the usual lookup)
+    std::string data;               // the writable folder
+    std::string language;           // "en", "zh" or "" for the device's
+    std::string show;               // a screen to open instead of the game
+    engine::Size device{1080, 1920};   // the device frame in pixels
+};
+
+// Parses the arguments after the program name. On failure returns nullopt and sets `error`.
+std::optional<DesktopOptions> parseOptions(const std::vector<std::string>& args, std::string* error);
+
+// The usage text printed for --help and after a bad argument.
+std::string usageText();
+
+// Where the writable folder goes without --data: $XDG_DATA_HOME/marivell, else
+// $HOME/.local/share/marivell.
+std::string defaultDataFolder();

@@ -1,0 +1,12 @@
+#include "engine/audio/EffectIds.h"
+
+#include <atomic>
+
+namespace engine {
+
+unsigned nextEffectId() {
+    static std::atomic<unsigned> last{0};
+    return ++last;
+}
+
+}  // namespace engine

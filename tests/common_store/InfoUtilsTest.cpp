@@ -1,0 +1,171 @@
+// The enciphered key-value stores: digests, tampering and crash safety of a write.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "tests/support/RecordingBridge.h"
+#include "StoreTestSupport.h"
+#include "common/CommonUtils.h"
+#include "common/InfoUtils.h"
+#include "common/JavaHelper.h"
+#include "common/Md5.h"
+#include "engine/io/AtomicFile.h"
+#include "engine/io/UserDefault.h"
+
+namespace fs = std::filesystem;
+using engine::UserDefault;
+using engine::Value;
+
+namespace {
+
+class InfoUtilsTest : public StoreTest {
+protected:
+    void SetUp() override {
+        StoreTest::SetUp();
+        bridge = std::make_unique<testing_support::RecordingBridge>(JavaHelper::kClassPath);
+        bridge->answer("getMobileId", "device-1");
+    }
+    void TearDown() override {
+        bridge.reset();
+        StoreTest::TearDown();
+    }
+
+public:   // the spoilers below reach these through a reference
+    InfoUtils* info() { return InfoUtils::getInstance(); }
+    fs::path storeFile(const std::string& store) const { return fs::path(writablePath()) / ("Info" + store + ".plist"); }
+    std::string storedDigest(const std::string& store) { return UserDefault::getInstance()->getStringForKey("Info" + store); }
+
+    std::unique_ptr<testing_support::RecordingBridge> bridge;
+};
+
+TEST_F(InfoUtilsTest, FreshInstallReadsEmptyAndTheFirstWriteCreatesFileAndDigest) {
+    EXPECT_EQ(info()->stringForKey("Player", "A1"), "");
+    EXPECT_TRUE(info()->valueForKey("Course", "1").isNull());
+    EXPECT_FALSE(fs::exists(storeFile("Player"))) << "reading creates no file";
+
+    ASSERT_TRUE(info()->setStringForKey("Player", "A1", "1250"));
+    ASSERT_TRUE(info()->setStringForKey("Player", "A2", ""));
+    ASSERT_TRUE(info()->setValueForKey("Course", "1", Value(true)));
+    const std::string bytes = readBytes(storeFile("Player"));
+    EXPECT_EQ(storedDigest("Player"), Md5::hex(bytes + "device-1"));
+    EXPECT_EQ(info()->getInfoToken(storeFile("Player").string()), storedDigest("Player"));
+    EXPECT_NE(bytes.find(CommonUtils::encrypt("1250")), std::string::npos) << "texts are kept enciphered";
+    EXPECT_EQ(bytes.find(">1250<"), std::string::npos);
+
+    simulateRestart();
+    EXPECT_EQ(info()->stringForKey("Player", "A1"), "1250");
+    EXPECT_EQ(info()->stringForKey("Player", "A2"), "");
+    EXPECT_EQ(info()->valueForKey("Course", "1"), Value(true));
+    ASSERT_TRUE(info()->clearFile("Player"));
+    simulateRestart();
+    EXPECT_EQ(info()->stringForKey("Player", "A1"), "");
+    EXPECT_EQ(storedDigest("Player"), Md5::hex(readBytes(storeFile("Player")) + "device-1"));
+}
+
+TEST_F(InfoUtilsTest, AStoreThatNoLongerMatchesItsDigestStartsEmpty) {
+    struct Case {
+        const char* what;
+        std::function<void(InfoUtilsTest&)> spoil;
+    };
+    const Case cases[] = {
+        {"file edited", [](InfoUtilsTest& t) {
+             std::string bytes = readBytes(t.storeFile("Player"));
+             const std::string sealed = CommonUtils::encrypt("30");
+             bytes.replace(bytes.find(sealed), sealed.size(), CommonUtils::encrypt("99999"));
+             writeBytes(t.storeFile("Player"), bytes);
+         }},
+        {"digest missing", [](InfoUtilsTest&) {
+             UserDefault::getInstance()->deleteValueForKey("InfoPlayer");
+             UserDefault::getInstance()->flush();
+         }},
+        {"other device", [](InfoUtilsTest& t) { t.bridge->answer("getMobileId", "device-2"); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        bridge->answer("getMobileId", "device-1");
+        ASSERT_TRUE(info()->clearFile("Player"));
+        ASSERT_TRUE(info()->setStringForKey("Player", "Coins", "30"));
+        ASSERT_TRUE(info()->setStringForKey("Player", "Lives", "5"));
+        simulateRestart();
+        c.spoil(*this);
+        simulateRestart();
+        EXPECT_EQ(info()->stringForKey("Player", "Coins"), "");
+        EXPECT_EQ(info()->stringForKey("Player", "Lives"), "");
+
+        // The next write keeps only what was written since, under a matching digest.
+        ASSERT_TRUE(info()->setStringForKey("Player", "Lives", "4"));
+        simulateRestart();
+        EXPECT_EQ(info()->stringForKey("Player", "Lives"), "4");
+        EXPECT_EQ(info()->stringForKey("Player", "Coins"), "");
+        simulateRestart();
+    }
+}
+
+TEST_F(InfoUtilsTest, AnEmptyStoreWithAWrongDigestIsLeftAsItIs) {
+    ASSERT_TRUE(info()->clearFile("Task"));
+    UserDefault::getInstance()->setStringForKey("InfoTask", "0123456789abcdef0123456789abcdef");
+    UserDefault::getInstance()->flush();
+    const std::string before = readBytes(storeFile("Task"));
+    simulateRestart();
+    EXPECT_EQ(info()->stringForKey("Task", "T1"), "");
+    EXPECT_EQ(readBytes(storeFile("Task")), before);
+    EXPECT_EQ(storedDigest("Task"), "0123456789abcdef0123456789abcdef") << "nothing is rewritten on read";
+}
+
+TEST_F(InfoUtilsTest, AFailedWriteReportsFalseAndLeavesTheOldStoreReadable) {
+    ASSERT_TRUE(info()->setStringForKey("Props", "P1", "7"));
+    engine::setAtomicWriteFaultHook([](engine::AtomicWriteStep) { return false; });
+    EXPECT_FALSE(info()->setStringForKey("Props", "P1", "8"));
+    EXPECT_EQ(info()->stringForKey("Props", "P1"), "8") << "memory keeps the new value for this run";
+    engine::setAtomicWriteFaultHook({});
+    simulateRestart();
+    EXPECT_EQ(info()->stringForKey("Props", "P1"), "7");
+}
+
+// A crash is simulated by failing the n-th step of all the atomic writes a store write makes (its
+// file and the stored settings), and every step after it, then reading the stores as a new run
+// would. Two crashed writes in a row must both leave the old or the new value.
+TEST_F(InfoUtilsTest, ACrashAtAnyStepOfAWriteLeavesTheOldOrTheNewStore) {
+    auto crashAtStep = [](int n) {
+        auto calls = std::make_shared<int>(0);
+        engine::setAtomicWriteFaultHook([calls, n](engine::AtomicWriteStep) { return ++*calls < n; });
+        return calls;
+    };
+    auto stepsOfOneWrite = [&] {
+        auto calls = crashAtStep(1 << 30);
+        EXPECT_TRUE(info()->setStringForKey("Passed", "Count", "0"));
+        engine::setAtomicWriteFaultHook({});
+        return *calls;
+    };
+    const int steps = stepsOfOneWrite();
+    ASSERT_GT(steps, 0);
+
+    for (int first = 1; first <= steps + 1; ++first) {
+        for (int second = 1; second <= steps + 1; second += 6) {
+            SCOPED_TRACE("crash at step " + std::to_string(first) + " then " + std::to_string(second));
+            ASSERT_TRUE(info()->setStringForKey("Passed", "Count", "10"));
+            ASSERT_TRUE(info()->setStringForKey("Passed", "Other", "x"));
+            simulateRestart();
+
+            crashAtStep(first);
+            info()->setStringForKey("Passed", "Count", "11");
+            engine::setAtomicWriteFaultHook({});
+            simulateRestart();
+            const std::string afterFirst = info()->stringForKey("Passed", "Count");
+            EXPECT_TRUE(afterFirst == "10" || afterFirst == "11") << afterFirst;
+            EXPECT_EQ(info()->stringForKey("Passed", "Other"), "x");
+
+            crashAtStep(second);
+            info()->setStringForKey("Passed", "Count", "12");
+            engine::setAtomicWriteFaultHook({});
+            simulateRestart();
+            const std::string afterSecond = info()->stringForKey("Passed", "Count");
+            EXPECT_TRUE(afterSecond == afterFirst || afterSecond == "12") << afterSecond;
+            EXPECT_EQ(info()->stringForKey("Passed", "Other"), "x");
+        }
+    }
+}
+
+}  // namespace

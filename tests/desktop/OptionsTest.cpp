@@ -1,0 +1,59 @@
+#include "desktop/Options.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(OptionsTest, ReadsEveryOption) {
+    std::string error;
+    auto o = parseOptions({"--headless", "--frames", "120", "--screenshot", "shot.png", "--assets", "a", "--settings",
+                           "s.json", "--data", "d", "--language", "zh", "--device", "1125x2436", "--show", "map"},
+                          &error);
+    ASSERT_TRUE(o) << error;
+    EXPECT_TRUE(o->headless);
+    EXPECT_EQ(o->frames, 120);
+    EXPECT_EQ(o->screenshot, "shot.png");
+    EXPECT_EQ(o->assets, "a");
+    EXPECT_EQ(o->settings, "s.json");
+    EXPECT_EQ(o->data, "d");
+    EXPECT_EQ(o->language, "zh");
+    EXPECT_EQ(o->show, "map");
+    EXPECT_EQ(o->device, engine::Size(1125, 2436));
+}
+
+TEST(OptionsTest, DefaultsToAWindowOnTheStandardFrameUntilClosed) {
+    auto o = parseOptions({}, nullptr);
+    ASSERT_TRUE(o);
+    EXPECT_FALSE(o->headless);
+    EXPECT_EQ(o->frames, 0);
+    EXPECT_EQ(o->device, engine::Size(1080, 1920));
+    EXPECT_TRUE(o->language.empty());
+}
+
+TEST(OptionsTest, RejectsBadArgumentsWithAReason) {
+    const std::vector<std::vector<std::string>> cases = {
+        {"--frames"},          {"--frames", "ten"},      {"--frames", "0"},       {"--frames", "-3"},
+        {"--frames", "12x"},   {"--device", "1080"},     {"--device", "0x1920"},  {"--device", "axb"},
+        {"--language", "fr"},  {"--screenshot"},         {"--fullscreen"},        {"--data", ""},
+    };
+    for (const auto& args : cases) {
+        std::string error;
+        SCOPED_TRACE(args[0] + (args.size() > 1 ? " " + args[1] : ""));
+        EXPECT_FALSE(parseOptions(args, &error));
+        EXPECT_FALSE(error.empty());
+    }
+}
+
+TEST(OptionsTest, TheDataFolderFollowsXdgThenHome) {
+    const char* xdg = std::getenv("XDG_DATA_HOME");
+    const std::string keep = xdg ? xdg : "";
+    ::setenv("XDG_DATA_HOME", "/tmp/xdg", 1);
+    EXPECT_EQ(defaultDataFolder(), "/tmp/xdg/marivell");
+    ::setenv("XDG_DATA_HOME", "", 1);
+    ::setenv("HOME", "/home/player", 1);
+    EXPECT_EQ(defaultDataFolder(), "/home/player/.local/share/marivell");
+    if (xdg) ::setenv("XDG_DATA_HOME", keep.c_str(), 1);
+    else ::unsetenv("XDG_DATA_HOME");
+}
+
+}  // namespace

@@ -1,0 +1,140 @@
+// Draws a small scene through the SDL renderer in a window of the dummy video driver, writes the
+// screenshot and checks the colours where each node stands.
+#include <SDL.h>
+#include <SDL_image.h>
+#include <gtest/gtest.h>
+
+#include "desktop/Screenshot.h"
+#include "desktop/SdlRenderer.h"
+#include "desktop/ViewMapping.h"
+#include "engine/base/Director.h"
+#include "engine/scene/Label.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/Sprite.h"
+#include "tests/support/Harness.h"
+
+using namespace engine;
+
+namespace {
+
+class RenderSceneTest : public HarnessTest {
+protected:
+    void SetUp() override {
+        HarnessTest::SetUp();
+        ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0) << SDL_GetError();
+        window = SDL_CreateWindow("test", 0, 0, 432, 768, SDL_WINDOW_HIDDEN);
+        ASSERT_TRUE(window) << SDL_GetError();
+        sdl = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+        ASSERT_TRUE(sdl) << SDL_GetError();
+    }
+    void TearDown() override {
+        Director::getInstance()->setRenderer(&renderer());
+        if (shot) SDL_FreeSurface(shot);
+        if (sdl) SDL_DestroyRenderer(sdl);
+        if (window) SDL_DestroyWindow(window);
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        HarnessTest::TearDown();
+    }
+
+    // A one-colour picture file in the test's folder.
+    std::string writePicture(const std::string& name, SDL_Color c) {
+        SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 32, 32, 32, SDL_PIXELFORMAT_ARGB8888);
+        SDL_FillRect(s, nullptr, SDL_MapRGBA(s->format, c.r, c.g, c.b, c.a));
+        std::string path = writablePath() + name;
+        IMG_SavePNG(s, path.c_str());
+        SDL_FreeSurface(s);
+        return path;
+    }
+
+    // Draws one frame, saves it, and reads the file back.
+    void drawAndReadBack() {
+        SdlRenderer drawing(sdl);
+        Director::getInstance()->setRenderer(&drawing);
+        frames(1);
+        const std::string file = writablePath() + "shot.png";
+        std::string error;
+        ASSERT_TRUE(saveScreenshot(sdl, file, &error)) << error;
+        Director::getInstance()->setRenderer(&renderer());
+        SDL_Surface* loaded = IMG_Load(file.c_str());
+        ASSERT_TRUE(loaded) << IMG_GetError();
+        shot = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
+        SDL_FreeSurface(loaded);
+        mapping.visible = Rect(Director::getInstance()->getVisibleOrigin(), Director::getInstance()->getVisibleSize());
+        mapping.pixelWidth = shot->w;
+        mapping.pixelHeight = shot->h;
+    }
+
+    SDL_Color at(const Vec2& design) const {
+        Vec2 p = mapping.toPixels(design);
+        int x = std::clamp(static_cast<int>(p.x), 0, shot->w - 1), y = std::clamp(static_cast<int>(p.y), 0, shot->h - 1);
+        Uint32 pixel = static_cast<const Uint32*>(shot->pixels)[y * (shot->pitch / 4) + x];
+        SDL_Color c;
+        SDL_GetRGBA(pixel, shot->format, &c.r, &c.g, &c.b, &c.a);
+        return c;
+    }
+
+    static void expectNear(SDL_Color actual, Color3B expected, const char* what) {
+        SCOPED_TRACE(what);
+        EXPECT_NEAR(actual.r, expected.r, 12);
+        EXPECT_NEAR(actual.g, expected.g, 12);
+        EXPECT_NEAR(actual.b, expected.b, 12);
+    }
+
+    SDL_Window* window = nullptr;
+    SDL_Renderer* sdl = nullptr;
+    SDL_Surface* shot = nullptr;
+    ViewMapping mapping;
+};
+
+TEST_F(RenderSceneTest, EachNodeShowsItsColourWhereItStands) {
+    const Color3B sea(10, 30, 80);
+    scene()->addChild(LayerColor::create(Color4B(sea, 255)));
+    auto* box = LayerColor::create(Color4B(255, 0, 0, 255), 200, 200);
+    box->setPosition(100, 1000);
+    scene()->addChild(box);
+    auto* half = LayerColor::create(Color4B(255, 255, 255, 128), 100, 100);   // half-transparent white
+    half->setPosition(500, 200);
+    scene()->addChild(half);
+
+    auto* picture = Sprite::create(writePicture("green.png", {0, 200, 0, 255}));
+    ASSERT_TRUE(picture);
+    picture->setScale(4);
+    picture->setPosition(550, 1100);
+    scene()->addChild(picture);
+
+    auto* fish = Sprite::createWithSpriteFrameName("fish-yellow.png");
+    ASSERT_TRUE(fish);
+    fish->setPosition(200, 500);
+    scene()->addChild(fish);
+
+    auto* title = Label::createWithSystemFont("MMMM", "Arial", 90);
+    title->setTextColor(Color4B::WHITE);
+    title->setPosition(384, 760);
+    scene()->addChild(title);
+
+    drawAndReadBack();
+
+    expectNear(at({20, 20}), sea, "background layer");
+    expectNear(at({200, 1100}), {255, 0, 0}, "red layer");
+    expectNear(at({100 + 2, 1000 + 2}), {255, 0, 0}, "red layer's bottom-left corner");
+    expectNear(at({100 - 6, 1000 - 6}), sea, "outside the red layer");
+    expectNear(at({550, 200 + 50}), {132, 142, 167}, "white at half opacity over the sea");
+    expectNear(at({550, 1100}), {0, 200, 0}, "picture");
+    expectNear(at({550 + 60, 1100 + 60}), {0, 200, 0}, "picture scaled 4 times");
+    expectNear(at({550 + 70, 1100}), sea, "beyond the scaled picture");
+    const SDL_Color placeholder = at({200, 500});
+    EXPECT_GT(placeholder.r, 200);
+    EXPECT_GT(placeholder.g, 170);
+    EXPECT_LT(placeholder.b, 100) << "the yellow fish's placeholder is yellow";
+
+    // The label: white glyph pixels inside its box, none outside.
+    const Rect textBox = title->getBoundingBox();
+    int bright = 0;
+    for (float x = textBox.getMinX(); x < textBox.getMaxX(); x += 2)
+        for (float y = textBox.getMinY(); y < textBox.getMaxY(); y += 2)
+            if (at({x, y}).r > 200 && at({x, y}).b > 200) ++bright;
+    EXPECT_GT(bright, 20);
+    expectNear(at({textBox.getMinX() - 20, textBox.getMidY()}), sea, "left of the label");
+}
+
+}  // namespace

@@ -1,0 +1,150 @@
+// Children order and lookups, placement, coordinate conversion and cascading appearance.
+#include <cmath>
+
+#include "engine/scene/Scene.h"
+#include "tests/support/Harness.h"
+
+using namespace engine;
+
+namespace {
+
+class NodeTreeTest : public HarnessTest {
+protected:
+    static std::vector<std::string> names(const Node* parent) {
+        std::vector<std::string> out;
+        for (const Node* child : parent->getChildren()) out.push_back(child->getName());
+        return out;
+    }
+};
+
+void expectNear(const Vec2& actual, const Vec2& expected) {
+    EXPECT_NEAR(actual.x, expected.x, 1e-3) << "x";
+    EXPECT_NEAR(actual.y, expected.y, 1e-3) << "y";
+}
+
+TEST_F(NodeTreeTest, ChildrenSortByZOrderWithTiesInOrderOfArrival) {
+    Node* parent = Node::create();
+    parent->addChild(Node::create(), 1, "b1");
+    parent->addChild(Node::create(), -2, "a");
+    parent->addChild(Node::create(), 1, "b2");
+    parent->addChild(Node::create(), 0, "zero");
+    EXPECT_EQ(names(parent), (std::vector<std::string>{"a", "zero", "b1", "b2"}));
+    // Reordering gives a new arrival: b1 now follows b2.
+    parent->reorderChild(parent->getChildByName("b1"), 1);
+    parent->getChildByName("a")->setLocalZOrder(5);
+    EXPECT_EQ(names(parent), (std::vector<std::string>{"zero", "b2", "b1", "a"}));
+}
+
+TEST_F(NodeTreeTest, LookupsByTagNameAndPath) {
+    Node* board = buildTree(scene(), {"board", Rect(), 0, {{"row", Rect(), 0, {{"cell", Rect(), 0, {}}}}}});
+    Node* tagged = Node::create();
+    board->addChild(tagged, 0, 42);
+    EXPECT_EQ(board->getChildByTag(42), tagged);
+    EXPECT_EQ(board->getChildByTag(43), nullptr);
+    EXPECT_EQ(findNode("board/row/cell"), board->getChildByName("row")->getChildByName("cell"));
+    EXPECT_EQ(findNode("//cell"), findNode("board/row/cell"));
+    EXPECT_EQ(findNode("//row/cell"), findNode("board/row/cell"));
+    EXPECT_EQ(findNode("row"), nullptr);
+    EXPECT_EQ(findNode("board/missing"), nullptr);
+    EXPECT_EQ(tagged->getScene(), scene());
+    board->removeChildByTag(42);
+    board->removeChildByName("row");
+    EXPECT_EQ(board->getChildrenCount(), 0u);
+    EXPECT_EQ(Node::create()->getScene(), nullptr);
+}
+
+TEST_F(NodeTreeTest, PositionAnchorSizeAndBoundingBox) {
+    Node* node = Node::create();
+    node->setContentSize(Size(100, 50));
+    node->setAnchorPoint(Vec2::ANCHOR_MIDDLE);
+    node->setPosition(200, 300);
+    EXPECT_EQ(node->getBoundingBox(), Rect(150, 275, 100, 50));
+    node->setScale(2);
+    EXPECT_EQ(node->getBoundingBox(), Rect(100, 250, 200, 100));
+    node->setScaleX(-1);   // mirrored about the anchor: the same box
+    node->setScaleY(1);
+    EXPECT_EQ(node->getBoundingBox(), Rect(150, 275, 100, 50));
+    expectNear(node->convertToWorldSpace(Vec2(0, 0)), Vec2(250, 275));
+
+    node->setIgnoreAnchorPointForPosition(true);
+    node->setScale(1);
+    EXPECT_EQ(node->getBoundingBox(), Rect(200, 300, 100, 50));
+}
+
+TEST_F(NodeTreeTest, RotationIsClockwiseAndSkewTurnsOneAxis) {
+    Node* node = Node::create();
+    node->setRotation(90);
+    // Clockwise on a y-up screen: the x axis turns to point down.
+    expectNear(node->convertToWorldSpace(Vec2(1, 0)), Vec2(0, -1));
+    expectNear(node->convertToWorldSpace(Vec2(0, 1)), Vec2(1, 0));
+    node->setRotation(0);
+    node->setRotationSkewX(90);
+    expectNear(node->convertToWorldSpace(Vec2(1, 0)), Vec2(1, 0));
+    expectNear(node->convertToWorldSpace(Vec2(0, 1)), Vec2(1, 0));
+}
+
+TEST_F(NodeTreeTest, WorldAndNodeSpaceConversionsRoundTrip) {
+    Node* outer = buildTree(scene(), {"outer", Rect(100, 200, 300, 300), 0, {}});
+    outer->setScale(2);
+    Node* inner = buildTree(outer, {"inner", Rect(10, 20, 40, 40), 0, {}});
+    inner->setRotation(30);
+    inner->setAnchorPoint(Vec2::ANCHOR_MIDDLE);
+    Vec2 world(321, 456);
+    expectNear(inner->convertToWorldSpace(inner->convertToNodeSpace(world)), world);
+    expectNear(inner->convertToNodeSpaceAR(inner->convertToWorldSpaceAR(Vec2(3, 4))), Vec2(3, 4));
+    // The anchor (content centre) of inner lands at outer's (10, 20), doubled and offset.
+    expectNear(inner->convertToWorldSpaceAR(Vec2::ZERO), Vec2(120, 240));
+    EXPECT_EQ(scene()->getBoundingBox(), Rect(0, 0, 768, 1366));
+}
+
+TEST_F(NodeTreeTest, NormalizedPositionFollowsTheParentsSize) {
+    Node* parent = Node::create();
+    parent->setContentSize(Size(200, 100));
+    Node* child = Node::create();
+    child->setNormalizedPosition(Vec2(0.5f, 0.25f));
+    parent->addChild(child);
+    expectNear(child->getPosition(), Vec2(100, 25));
+    parent->setContentSize(Size(400, 400));
+    expectNear(child->getPosition(), Vec2(200, 100));
+    child->setPosition(1, 2);
+    parent->setContentSize(Size(10, 10));
+    expectNear(child->getPosition(), Vec2(1, 2));
+}
+
+TEST_F(NodeTreeTest, OpacityAndColourCascadeOnlyWhereEnabled) {
+    Node* root = Node::create();
+    Node* child = Node::create();
+    Node* grandchild = Node::create();
+    root->addChild(child);
+    child->addChild(grandchild);
+    root->setOpacity(128);
+    EXPECT_EQ(child->getDisplayedOpacity(), 255);
+    root->setCascadeOpacityEnabled(true);
+    EXPECT_EQ(child->getDisplayedOpacity(), 128);
+    EXPECT_EQ(grandchild->getDisplayedOpacity(), 255) << "child does not cascade";
+    child->setCascadeOpacityEnabled(true);
+    child->setOpacity(128);
+    EXPECT_EQ(child->getOpacity(), 128);
+    EXPECT_EQ(grandchild->getDisplayedOpacity(), 64);
+    root->setCascadeOpacityEnabled(false);
+    EXPECT_EQ(grandchild->getDisplayedOpacity(), 128);
+
+    root->setCascadeColorEnabled(true);
+    root->setColor(Color3B(255, 128, 0));
+    child->setColor(Color3B(128, 255, 255));
+    EXPECT_EQ(child->getDisplayedColor(), Color3B(128, 128, 0));
+    Node* late = Node::create();
+    root->addChild(late);
+    EXPECT_EQ(late->getDisplayedColor(), Color3B(255, 128, 0));
+}
+
+TEST_F(NodeTreeTest, VisibilityInTree) {
+    Node* parent = buildTree(scene(), {"p", Rect(), 0, {{"c", Rect(), 0, {}}}});
+    Node* child = findNode("p/c");
+    EXPECT_TRUE(child->isVisibleInTree());
+    parent->setVisible(false);
+    EXPECT_TRUE(child->isVisible());
+    EXPECT_FALSE(child->isVisibleInTree());
+}
+
+}  // namespace

@@ -1,0 +1,155 @@
+#include "engine/net/HttpClient.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <vector>
+
+#include "LoopbackServer.h"
+#include "engine/base/Director.h"
+
+using namespace engine;
+
+namespace {
+
+struct Owner : Ref {};
+
+class HttpClientTest : public ::testing::Test {
+protected:
+    void SetUp() override { Director::reset(); }
+    void TearDown() override {
+        server.releaseSlow();
+        HttpClient::getInstance()->waitForAll();
+        Director::reset();
+    }
+
+    // Lets every worker finish, then runs one frame, which delivers the completions.
+    void finishAndDeliver() {
+        HttpClient::getInstance()->waitForAll();
+        Director::getInstance()->mainLoop(1.0f / 60);
+    }
+
+    HttpRequest request(const std::string& url, const std::string& body, std::vector<HttpResponse>* into) {
+        HttpRequest r;
+        r.url = url;
+        r.body = body;
+        r.connectTimeoutSeconds = 1;
+        r.readTimeoutSeconds = 1;
+        r.onComplete = [into](const HttpResponse& response) { into->push_back(response); };
+        return r;
+    }
+
+    LoopbackServer server;
+};
+
+TEST_F(HttpClientTest, PostsTheBodyUnchangedAndCompletesOnceOnTheMainThread) {
+    std::vector<HttpResponse> done;
+    const std::string body = "data=ab+c/d==&t=1700000000";
+    HttpClient::getInstance()->send(request(server.url("/echo"), body, &done));
+
+    HttpClient::getInstance()->waitForAll();
+    EXPECT_TRUE(done.empty()) << "the worker must not call back itself";
+    EXPECT_EQ(HttpClient::getInstance()->pendingCount(), 1u);
+
+    for (int frame = 0; frame < 3; ++frame) Director::getInstance()->mainLoop(1.0f / 60);
+    ASSERT_EQ(done.size(), 1u);
+    EXPECT_TRUE(done[0].succeeded);
+    EXPECT_EQ(done[0].statusCode, 200);
+    EXPECT_EQ(done[0].body, "echo:" + body);
+    EXPECT_EQ(HttpClient::getInstance()->pendingCount(), 0u);
+}
+
+TEST_F(HttpClientTest, SendsTheBodyAsAForm) {
+    std::vector<HttpResponse> done;
+    HttpClient::getInstance()->send(request(server.url("/content-type"), "a=1", &done));
+    finishAndDeliver();
+    ASSERT_EQ(done.size(), 1u);
+    EXPECT_EQ(done[0].body, "application/x-www-form-urlencoded");
+}
+
+TEST_F(HttpClientTest, FailuresCompleteOnceAsFailed) {
+    RefusingPort refusing;
+    FullBacklogPort unanswered;
+    struct Case {
+        const char* what;
+        std::string url;
+        std::string body;
+        long expectedStatus;
+    };
+    const std::vector<Case> cases = {
+        {"refused connection", refusing.url(), "", 0},
+        {"connect time-out", unanswered.url(), "", 0},
+        {"reply slower than the read time-out", server.url("/slow"), "", 0},
+        {"server error status", server.url("/status"), "500", 500},
+        {"not found status", server.url("/status"), "404", 404},
+    };
+    std::map<std::string, std::vector<HttpResponse>> done;
+    for (const auto& c : cases) HttpClient::getInstance()->send(request(c.url, c.body, &done[c.what]));
+    finishAndDeliver();
+    Director::getInstance()->mainLoop(1.0f / 60);
+
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_EQ(done[c.what].size(), 1u);
+        const HttpResponse& r = done[c.what][0];
+        EXPECT_FALSE(r.succeeded);
+        EXPECT_FALSE(r.error.empty());
+        EXPECT_EQ(r.statusCode, c.expectedStatus);
+    }
+    EXPECT_EQ(HttpClient::getInstance()->pendingCount(), 0u);
+}
+
+TEST_F(HttpClientTest, ManyRequestsAtOnceEachGetTheirOwnReply) {
+    constexpr int count = 24;
+    std::vector<HttpResponse> done;
+    for (int i = 0; i < count; ++i)
+        HttpClient::getInstance()->send(request(server.url("/echo"), "n=" + std::to_string(i), &done));
+    EXPECT_EQ(HttpClient::getInstance()->pendingCount(), static_cast<size_t>(count));
+    finishAndDeliver();
+
+    ASSERT_EQ(done.size(), static_cast<size_t>(count));
+    std::vector<bool> seen(count, false);
+    for (const auto& r : done) {
+        ASSERT_TRUE(r.succeeded) << r.error;
+        int n = std::stoi(r.body.substr(std::string("echo:n=").size()));
+        ASSERT_GE(n, 0);
+        ASSERT_LT(n, count);
+        EXPECT_FALSE(seen[n]) << "reply " << n << " delivered twice";
+        seen[n] = true;
+    }
+}
+
+TEST_F(HttpClientTest, ACompletionWhoseOwnerIsGoneIsDropped) {
+    std::vector<HttpResponse> toGone, toAlive;
+    auto* gone = new Owner;
+    auto* alive = new Owner;
+
+    HttpRequest first = request(server.url("/echo"), "x", &toGone);
+    first.owner = gone->aliveToken();
+    HttpRequest second = request(server.url("/echo"), "y", &toAlive);
+    second.owner = alive->aliveToken();
+    HttpClient::getInstance()->send(std::move(first));
+    HttpClient::getInstance()->send(std::move(second));
+
+    HttpClient::getInstance()->waitForAll();
+    gone->release();   // the owner goes after the reply arrived, before the frame delivers it
+    Director::getInstance()->mainLoop(1.0f / 60);
+
+    EXPECT_TRUE(toGone.empty());
+    ASSERT_EQ(toAlive.size(), 1u);
+    EXPECT_EQ(toAlive[0].body, "echo:y");
+    EXPECT_EQ(HttpClient::getInstance()->pendingCount(), 0u);
+    alive->release();
+}
+
+TEST_F(HttpClientTest, AResetDirectorDropsUndeliveredCompletionsWithoutLeavingThemPending) {
+    std::vector<HttpResponse> done;
+    HttpClient::getInstance()->send(request(server.url("/echo"), "z", &done));
+    HttpClient::getInstance()->waitForAll();
+    Director::reset();
+    Director::getInstance()->mainLoop(1.0f / 60);
+    EXPECT_TRUE(done.empty());
+    EXPECT_EQ(HttpClient::getInstance()->pendingCount(), 0u);
+}
+
+}  // namespace

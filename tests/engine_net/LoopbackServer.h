@@ -1,0 +1,60 @@
+#pragma once
+// A cpp-httplib server on 127.0.0.1 with a port chosen by the kernel, plus the two kinds of port
+// that fail: one that refuses and one whose accept queue is full (connects hang until they time out).
+// Many requests arrive at once: a short accept queue would drop connects until they time out.
+#define CPPHTTPLIB_LISTEN_BACKLOG 64
+#include <httplib.h>
+
+#include <atomic>
+#include <condition_variable>
+#include <mutex>
+#include <string>
+#include <thread>
+
+class LoopbackServer {
+public:
+    // POST /echo   answers "echo:" + body
+    // POST /content-type answers the request's content type
+    // POST /status answers the status code given as the body, with the body "failed"
+    // POST /slow   answers after `releaseSlow` or the server's end
+    // GET  /file   answers `fileBody`; GET /missing is 404
+    LoopbackServer();
+    ~LoopbackServer();
+
+    std::string url(const std::string& path) const;
+    void releaseSlow();
+
+    std::string fileBody = "downloaded bytes\n";
+
+private:
+    httplib::Server _server;
+    int _port = 0;
+    std::thread _thread;
+    std::mutex _mutex;
+    std::condition_variable _released;
+    bool _slowReleased = false;
+};
+
+// A loopback port on which nothing listens while this object lives.
+class RefusingPort {
+public:
+    RefusingPort();
+    ~RefusingPort();
+    std::string url() const;
+private:
+    int _fd = -1;
+    int _port = 0;
+};
+
+// A listening socket with a backlog of 0 whose queue is already full: further connects are never
+// answered, so only the connect time-out ends them.
+class FullBacklogPort {
+public:
+    FullBacklogPort();
+    ~FullBacklogPort();
+    std::string url() const;
+private:
+    int _listener = -1;
+    int _port = 0;
+    int _fillers[3] = {-1, -1, -1};
+};

@@ -1,0 +1,74 @@
+#include "tests/server/ServerFixture.h"
+
+#include <chrono>
+#include <thread>
+
+#include "common/CommonUtils.h"
+#include "common/DeviceClock.h"
+#include "common/InfoUtils.h"
+#include "engine/base/Director.h"
+#include "engine/io/Settings.h"
+#include "engine/net/HttpClient.h"
+#include "server/Server.h"
+
+std::string ServerFixture::settingsPath() { return std::string(MARIVELL_SOURCE_DIR) + "/assets/settings.json"; }
+
+void ServerFixture::SetUp() {
+    HarnessTest::SetUp();
+    std::string error;
+    auto settings = engine::Settings::load(settingsPath(), &error);
+    ASSERT_TRUE(settings) << error;
+    engine::Settings::setCurrent(*settings);
+
+    devServer = std::make_unique<devserver::DevServer>();
+    ASSERT_TRUE(devServer->start(0, &error)) << error;
+    settings->serverHost = devServer->host();
+    engine::Settings::setCurrent(*settings);
+
+    Server::serverDisconnect();
+    Server::setHandshakeFollowUp({});
+    Server::setSyncRunner({});
+    Server::setReadTimeout(60);
+    Sync::destroyInstance();
+    InfoUtils::destroyInstance();
+}
+
+void ServerFixture::TearDown() {
+    waitForReplies();
+    devServer->stop();
+    Server::serverDisconnect();
+    Server::setHandshakeFollowUp({});
+    Server::setSyncRunner({});
+    Server::setReadTimeout(60);
+    Sync::destroyInstance();
+    InfoUtils::destroyInstance();
+    DeviceClock::setSource({});
+    HarnessTest::TearDown();
+}
+
+bool ServerFixture::waitForReplies(double realSeconds) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(realSeconds);
+    while (engine::HttpClient::getInstance()->pendingCount() > 0) {
+        if (std::chrono::steady_clock::now() > deadline) return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        engine::Director::getInstance()->mainLoop(0);
+    }
+    return true;
+}
+
+void ServerFixture::setDeviceTime(int64_t now) {
+    DeviceClock::setSource([now] { return now; });
+}
+
+void PrintTo(const PlainChange& change, std::ostream* out) {
+    *out << change.type << "|" << change.key << "|" << change.value;
+}
+
+std::vector<PlainChange> queuedChanges() {
+    std::vector<PlainChange> changes;
+    for (const SyncInfo& info : Sync::getInstance()->infos) {
+        changes.push_back(
+            {info.type, CommonUtils::decrypt(info.key.c_str()), CommonUtils::decrypt(info.value.c_str())});
+    }
+    return changes;
+}

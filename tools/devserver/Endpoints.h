@@ -1,0 +1,20 @@
+#pragma once
+// The game server's answers: one reply object per endpoint of the game's protocol.
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "tools/devserver/PlayerStore.h"
+#include "tools/devserver/WireFormat.h"
+
+namespace devserver {
+
+// The JSON text of the reply to one request, or nullopt for an endpoint the server does not know.
+// A request the server cannot serve gets a reply whose "status" is "fail".
+std::optional<std::string> answerRequest(PlayerStore& players, const std::string& endpoint,
+                                         const Members& request, int64_t now);
+
+// The "loadinfo" reply object of a copy.
+std::string loadInfoReply(const PlayerCopy& copy);
+
+}  // namespace devserver

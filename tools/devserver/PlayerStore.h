@@ -1,0 +1,49 @@
+#pragma once
+// Every player copy the server keeps, optionally mirrored to a JSON state file (rewritten
+// atomically after every change). Thread-safe: requests arrive on the HTTP server's workers.
+#include <cstdint>
+#include <map>
+#include <mutex>
+#include <optional>
+#include <string>
+
+#include "tools/devserver/PlayerCopy.h"
+#include "tools/devserver/WireFormat.h"
+
+namespace devserver {
+
+class PlayerStore {
+public:
+    // An empty path keeps the copies in memory only.
+    explicit PlayerStore(std::string statePath);
+
+    // Reads the state file; a missing file is an empty state. False (with `error`) when the file
+    // cannot be read as a state.
+    bool load(std::string* error);
+
+    // The copy of a passport, created with a fresh token on its first login.
+    PlayerCopy login(const std::string& passportType, const std::string& account,
+                     const std::string& nickname, const std::string& picture, int64_t now);
+    std::optional<PlayerCopy> player(const std::string& uid) const;
+    // Applies an upload made against `token`, the copy's current version; returns the new token,
+    // or nullopt for an unknown player or a stale token (the copy is then unchanged).
+    std::optional<std::string> applyUpload(const std::string& uid, const std::string& token,
+                                           const Members& upload, int64_t now);
+
+    // Tests: hand the copy a new token as if another device had played; "" for an unknown player.
+    std::string replaceToken(const std::string& uid, int64_t now);
+    // Tests: put a prepared copy in place (a missing token is made up).
+    void putPlayer(PlayerCopy copy, int64_t now);
+
+private:
+    std::string newToken(int64_t now);
+    void save() const;
+
+    mutable std::mutex _mutex;
+    std::string _statePath;
+    std::map<std::string, PlayerCopy> _players;
+    uint64_t _nextUid = 100001;
+    uint64_t _serial = 0;
+};
+
+}  // namespace devserver
