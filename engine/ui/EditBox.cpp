@@ -60,8 +60,7 @@ EditBox::~EditBox() {
     if (s_focused == this) s_focused = nullptr;
     if (_outsideListener) {
         _outsideListener->setEnabled(false);
-        getEventDispatcher()->removeEventListener(_outsideListener);
-        _outsideListener->release();
+        watchOutsideTouches(false);
     }
 }
 
@@ -159,9 +158,9 @@ void EditBox::onTouchEnded(Touch* touch, Event*) {
 void EditBox::watchOutsideTouches(bool watch) {
     if (!watch) {
         if (_outsideListener) {
+            // The dispatcher keeps a listener it is calling alive: editing may end inside this one.
             getEventDispatcher()->removeEventListener(_outsideListener);
-            // Editing may end inside this listener's own callback.
-            _outsideListener->autorelease();
+            _outsideListener->release();
             _outsideListener = nullptr;
         }
         return;

@@ -11,8 +11,7 @@ TouchHooks::~TouchHooks() {
     if (!_listener) return;
     // Normally detached on exit; a tree torn down without leaving must not leave a live callback behind.
     _listener->setEnabled(false);
-    Director::getInstance()->getEventDispatcher()->removeEventListener(_listener);
-    _listener->release();
+    detach();
 }
 
 void TouchHooks::attach(Node* owner, Hooks hooks) {
@@ -20,27 +19,18 @@ void TouchHooks::attach(Node* owner, Hooks hooks) {
     _listener = EventListenerTouchOneByOne::create();
     _listener->retain();
     _listener->setSwallowTouches(true);
-    _listener->onTouchBegan = [owner, began = std::move(hooks.began)](Touch* touch, Event* event) {
-        RefPtr<Node> keep(owner);
-        return began(touch, event);
-    };
-    const auto wrap = [owner](std::function<void(Touch*, Event*)> hook) {
-        return [owner, hook = std::move(hook)](Touch* touch, Event* event) {
-            RefPtr<Node> keep(owner);
-            hook(touch, event);
-        };
-    };
-    _listener->onTouchMoved = wrap(std::move(hooks.moved));
-    _listener->onTouchEnded = wrap(std::move(hooks.ended));
-    _listener->onTouchCancelled = wrap(std::move(hooks.cancelled));
+    _listener->onTouchBegan = std::move(hooks.began);
+    _listener->onTouchMoved = std::move(hooks.moved);
+    _listener->onTouchEnded = std::move(hooks.ended);
+    _listener->onTouchCancelled = std::move(hooks.cancelled);
     owner->getEventDispatcher()->addEventListenerWithSceneGraphPriority(_listener, owner);
 }
 
 void TouchHooks::detach() {
     if (!_listener) return;
+    // The dispatcher keeps a listener it is calling alive, so this is safe inside a hook.
     Director::getInstance()->getEventDispatcher()->removeEventListener(_listener);
-    // Detaching may happen inside the listener's own callback: let it live to the end of the frame.
-    _listener->autorelease();
+    _listener->release();
     _listener = nullptr;
 }
 

@@ -22,7 +22,7 @@ public:
     ~TouchHooks();
 
     // Registers with the scene-graph priority of `owner` (once; later calls do nothing until detach).
-    // Each hook runs with the owner kept alive, since a handler may remove it from its parent.
+    // The dispatcher keeps the owner alive through each hook, so a handler may remove it.
     void attach(Node* owner, Hooks hooks);
     // Unregisters; safe inside one of the hooks.
     void detach();

@@ -77,9 +77,7 @@ TEST_F(LocalLanguageTest, MissingKeyComesBackUnchanged) {
 }
 
 TEST_F(LocalLanguageTest, MissingTableAnswersEveryKeyWithItself) {
-    std::filesystem::path empty = std::filesystem::temp_directory_path() / "marivell-no-tables";
-    std::filesystem::create_directories(empty);
-    useAssetFolder(empty.string());
+    useAssetFolder((std::filesystem::temp_directory_path() / "marivell-no-such-asset-folder").string());
     LocalLanguage* language = languageFor("zh");
     EXPECT_EQ(language->localizedString("Setting"), "Setting");
     EXPECT_EQ(language->localizedFormat("AchievementRealized", {std::string("x")}), "AchievementRealized");

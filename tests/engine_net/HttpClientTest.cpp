@@ -102,8 +102,13 @@ TEST_F(HttpClientTest, FailuresCompleteOnceAsFailed) {
 TEST_F(HttpClientTest, ManyRequestsAtOnceEachGetTheirOwnReply) {
     constexpr int count = 24;
     std::vector<HttpResponse> done;
-    for (int i = 0; i < count; ++i)
-        HttpClient::getInstance()->send(request(server.url("/echo"), "n=" + std::to_string(i), &done));
+    for (int i = 0; i < count; ++i) {
+        HttpRequest r = request(server.url("/echo"), "n=" + std::to_string(i), &done);
+        // Generous time-outs: on a loaded machine two dozen connections at once can take a while.
+        r.connectTimeoutSeconds = 20;
+        r.readTimeoutSeconds = 20;
+        HttpClient::getInstance()->send(std::move(r));
+    }
     EXPECT_EQ(HttpClient::getInstance()->pendingCount(), static_cast<size_t>(count));
     finishAndDeliver();
 

@@ -114,8 +114,13 @@ TEST_F(ControlTest, AHandlerMayRemoveTheControlAndAddTargets) {
             self->removeFromParent();
         },
         ET::TOUCH_UP_INSIDE);
+    // A later target still gets a live sender.
+    bool senderEnabled = false;
+    control->addCallbackForControlEvents(
+        [&](Ref* sender, ET) { senderEnabled = static_cast<Control*>(sender)->isEnabled(); }, ET::TOUCH_UP_INSIDE);
     control->sendActionsForControlEvents(ET::TOUCH_UP_INSIDE);
     EXPECT_EQ(calls, 1);   // the handler added during the send first hears the next one
+    EXPECT_TRUE(senderEnabled);
 }
 
 TEST_F(ControlTest, StateFollowsEnabledHighlightedAndSelected) {
