@@ -7,6 +7,8 @@ class SettingLayer : public PopupLayer {
 public:
     static constexpr float kHeight = 520;
 
+    // Constructed, initialised and autoreleased; null when the popup cannot be built.
+    static SettingLayer* create();
     using PopupLayer::init;
     bool init();
 

@@ -28,7 +28,7 @@ TEST_F(DrawingNodesTest, ProgressBarShowsItsShareFromTheMidpoint) {
     bar->setMidpoint(Vec2(0, 0.5f));
     bar->setBarChangeRate(Vec2(1, 0));
     struct Case { float set, kept; Rect shown; };
-    for (Case c : {Case{25, 25, Rect(0, 0, 50, 20)}, Case{-5, 0, Rect(0, 0, 0, 20)}, Case{140, 100, Rect(0, 0, 200, 20)}}) {
+    for (Case c : {Case{25, 25, Rect(0, 0, 50, 20)}, Case{-5, 0, Rect::ZERO}, Case{140, 100, Rect(0, 0, 200, 20)}}) {
         bar->setPercentage(c.set);
         EXPECT_EQ(bar->getPercentage(), c.kept);
         EXPECT_EQ(bar->getVisibleRect(), c.shown) << c.set;
