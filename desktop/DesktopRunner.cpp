@@ -16,6 +16,7 @@
 #include "engine/audio/Audio.h"
 #include "engine/base/Director.h"
 #include "engine/base/GLView.h"
+#include "ui/DevelopmentScreens.h"
 
 using engine::Director;
 
@@ -58,6 +59,7 @@ engine::Size screenSize() {
 int runHeadless(const DesktopOptions& options) {
     DesktopQVUtils javaHelper;
     startEmptyGame();
+    if (!options.show.empty()) showDevelopmentScreen(options.show);
     auto* director = Director::getInstance();
     const float dt = static_cast<float>(director->getAnimationInterval());
     for (long n = 0; !frameLimitReached(options, n) && !director->isEnded(); ++n) director->mainLoop(dt);
@@ -100,6 +102,7 @@ int runWindowed(const DesktopOptions& options) {
         auto* director = Director::getInstance();
         director->setRenderer(&drawing);
         startEmptyGame();
+        if (!options.show.empty()) showDevelopmentScreen(options.show);
 
         Input input;
         const Uint64 ticksPerSecond = SDL_GetPerformanceFrequency();

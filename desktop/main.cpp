@@ -7,6 +7,7 @@
 #include "desktop/DesktopRunner.h"
 #include "desktop/Options.h"
 #include "desktop/Startup.h"
+#include "ui/DevelopmentScreens.h"
 
 int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
@@ -20,7 +21,7 @@ int main(int argc, char** argv) {
         std::cerr << "marivell: " << error << "\n" << usageText();
         return 2;
     }
-    if (!options->show.empty()) {
+    if (!options->show.empty() && !isDevelopmentScreen(options->show)) {
         std::cerr << "marivell: there is no screen named \"" << options->show << "\" yet\n";
         return 2;
     }

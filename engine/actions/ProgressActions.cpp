@@ -17,7 +17,8 @@ bool ProgressFromTo::init(float duration, float fromPercentage, float toPercenta
 ProgressFromTo* ProgressFromTo::clone() const { return create(_duration, _from, _to); }
 
 void ProgressFromTo::update(float t) {
-    if (auto* timer = dynamic_cast<ProgressTimer*>(_target)) timer->setPercentage(t == 1 ? _to : _from + (_to - _from) * t);
+    if (auto* timer = dynamic_cast<ProgressTimer*>(_target))
+        timer->setPercentage(t == 1 ? _to : _from + (_to - _from) * t);
 }
 
 ProgressTo* ProgressTo::create(float duration, float percentage) {

@@ -53,7 +53,8 @@ void RecordingRenderer::drawDot(const AffineTransform& t, const Vec2& centre, fl
 }
 
 void RecordingRenderer::pushClip(const Rect& worldRect) {
-    _commands.push_back([=](Renderer& r, const AffineTransform& outer, uint8_t) { r.pushClip(outer.apply(worldRect)); });
+    _commands.push_back(
+        [=](Renderer& r, const AffineTransform& outer, uint8_t) { r.pushClip(outer.apply(worldRect)); });
 }
 
 void RecordingRenderer::pushInvertedClip(const std::vector<Rect>& worldHoles) {

@@ -25,7 +25,6 @@ public:
     // Draws the record through `target`, its coordinates mapped by `outer`, alpha × opacity / 255.
     void replay(Renderer& target, const AffineTransform& outer, uint8_t opacity) const;
     void clear() { _commands.clear(); }
-    size_t size() const { return _commands.size(); }
 
 private:
     using Command = std::function<void(Renderer&, const AffineTransform&, uint8_t)>;

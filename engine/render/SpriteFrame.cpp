@@ -34,13 +34,6 @@ bool SpriteFrame::init(const std::string& imageFile, const Rect& rectInPixels, c
     return true;
 }
 
-SpriteFrame* SpriteFrame::clone() const {
-    SpriteFrame* copy = create(_imageFile, _rectInPixels, _originalSizeInPixels, _offsetInPixels);
-    copy->_placeholder = _placeholder;
-    copy->_placeholderName = _placeholderName;
-    return copy;
-}
-
 Rect SpriteFrame::getRect() const {
     return Rect(pointsFromPixels(_rectInPixels.origin.x), pointsFromPixels(_rectInPixels.origin.y),
                 pointsFromPixels(_rectInPixels.size.width), pointsFromPixels(_rectInPixels.size.height));

@@ -25,8 +25,6 @@ public:
     bool init(const std::string& imageFile, const Rect& rectInPixels, const Size& originalSizeInPixels,
               const Vec2& offsetInPixels);
 
-    SpriteFrame* clone() const;
-
     const std::string& getImageFile() const { return _imageFile; }
     const Rect& getRectInPixels() const { return _rectInPixels; }
     const Size& getOriginalSizeInPixels() const { return _originalSizeInPixels; }

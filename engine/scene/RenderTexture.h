@@ -21,7 +21,6 @@ public:
     // Draws `node` (with its children) into the texture, over what is there.
     void render(Node* node);
     Sprite* getSprite() const { return _sprite.get(); }
-    const RecordingRenderer& getRecord() const { return *_record; }
 
 private:
     class TextureSprite;

@@ -102,7 +102,8 @@ void Scale9Sprite::draw(Renderer& renderer, const AffineTransform& nodeToWorld) 
     if (!_frame || getDisplayedOpacity() == 0) return;
     Color4B tint(getDisplayedColor(), getDisplayedOpacity());
     if (_frame->isPlaceholder()) {
-        renderer.drawPlaceholder(nodeToWorld, Rect(Vec2::ZERO, _contentSize), _frame->getPlaceholderName(), tint, false);
+        renderer.drawPlaceholder(nodeToWorld, Rect(Vec2::ZERO, _contentSize), _frame->getPlaceholderName(), tint,
+                                 false);
         return;
     }
     const Rect& frameRect = _frame->getRectInPixels();

@@ -27,7 +27,7 @@ ValueMap readObject(const pugi::xml_node& object) {
     values["y"] = Value(object.attribute("y").as_double(0));
     values["width"] = Value(object.attribute("width").as_double(0));
     values["height"] = Value(object.attribute("height").as_double(0));
-    if (pugi::xml_attribute gid = object.attribute("gid")) values["gid"] = Value(int64_t(gid.as_ullong()));
+    values["gid"] = Value(int64_t(object.attribute("gid").as_ullong(0)));
     for (const char* text : {"name", "type"})
         if (pugi::xml_attribute attribute = object.attribute(text)) values[text] = Value(attribute.as_string());
     if (pugi::xml_attribute id = object.attribute("id")) values["id"] = Value(id.as_int());

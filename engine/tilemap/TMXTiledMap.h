@@ -5,7 +5,7 @@
 // Values are the document's own, in the document's units (pixels of the map):
 // - properties are text values, from the "value" attribute or, when it is absent, the element text;
 // - each object is a ValueMap with "x", "y", "width", "height" (numbers, 0 when absent), "gid"
-//   (the document's number, flip bits included; only tile objects have one), "name" and "type" when
+//   (the document's number, flip bits included; 0 for objects that are not tiles), "name" and "type" when
 //   given, and its properties; "y" is measured downward from the map's top edge, to the object's top
 //   edge (for tile objects, as TMX has it, to the tile's bottom edge). Code that wants y upward
 //   computes map height − y − height itself; nothing here multiplies by the content scale.

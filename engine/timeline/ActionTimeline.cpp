@@ -54,18 +54,18 @@ void applyKeys(Node* node, const std::vector<TimelineKey>& keys, int frame) {
 
 }  // namespace
 
-ActionTimeline* ActionTimeline::create(std::shared_ptr<const TimelineSpec> spec) {
-    return createAutoreleased<ActionTimeline>(std::move(spec));
+ActionTimeline* ActionTimeline::create(std::shared_ptr<const TimelineEntry> entry) {
+    return createAutoreleased<ActionTimeline>(std::move(entry));
 }
 
-bool ActionTimeline::init(std::shared_ptr<const TimelineSpec> spec) {
-    _spec = std::move(spec);
+bool ActionTimeline::init(std::shared_ptr<const TimelineEntry> entry) {
+    _entry = std::move(entry);
     _endFrame = getDuration();
     return true;
 }
 
 ActionTimeline* ActionTimeline::clone() const {
-    ActionTimeline* copy = create(_spec);
+    ActionTimeline* copy = create(_entry);
     copy->_lastFrameCallback = _lastFrameCallback;
     copy->_clipEndCallbacks = _clipEndCallbacks;
     return copy;
@@ -73,27 +73,27 @@ ActionTimeline* ActionTimeline::clone() const {
 
 float ActionTimeline::getDurationSeconds() const { return float(getDuration()) * frameInterval(); }
 
-bool ActionTimeline::hasClip(const std::string& name) const { return _spec && _spec->clips.count(name) > 0; }
+bool ActionTimeline::hasClip(const std::string& name) const { return _entry && _entry->clips.count(name) > 0; }
 
 const std::string& ActionTimeline::getCustomData() const {
     static const std::string none;
-    return _spec ? _spec->customData : none;
+    return _entry ? _entry->customData : none;
 }
 
 void ActionTimeline::setAnimationEndCallFunc(const std::string& clipName, std::function<void()> callback) {
     _clipEndCallbacks[clipName] = std::move(callback);
 }
 
-void ActionTimeline::collectAnimated(Node* node, const TimelineNodeSpec& spec) {
-    if (!spec.keys.empty()) _animated.push_back(Animated{node, &spec});
-    for (const TimelineNodeSpec& childSpec : spec.children)
-        if (Node* child = node->getChildByName(childSpec.name)) collectAnimated(child, childSpec);
+void ActionTimeline::collectAnimated(Node* node, const TimelineNodeEntry& entry) {
+    if (!entry.keys.empty()) _animated.push_back(Animated{node, &entry});
+    for (const TimelineNodeEntry& childEntry : entry.children)
+        if (Node* child = node->getChildByName(childEntry.name)) collectAnimated(child, childEntry);
 }
 
 void ActionTimeline::startWithTarget(Node* target) {
     Action::startWithTarget(target);
     _animated.clear();
-    if (_spec && target) collectAnimated(target, _spec->root);
+    if (_entry && target) collectAnimated(target, _entry->root);
     showFrame(_currentFrame);
 }
 
@@ -121,9 +121,9 @@ void ActionTimeline::gotoFrameAndPause(int frame) {
 }
 
 void ActionTimeline::play(const std::string& clipName, bool loop) {
-    if (_spec) {
-        auto clip = _spec->clips.find(clipName);
-        if (clip != _spec->clips.end()) {
+    if (_entry) {
+        auto clip = _entry->clips.find(clipName);
+        if (clip != _entry->clips.end()) {
             startPlay(clip->second.first, clip->second.second, loop, clipName);
             return;
         }
@@ -133,7 +133,7 @@ void ActionTimeline::play(const std::string& clipName, bool loop) {
 
 void ActionTimeline::showFrame(int frame) {
     _currentFrame = frame;
-    for (const Animated& animated : _animated) applyKeys(animated.node.get(), animated.spec->keys, frame);
+    for (const Animated& animated : _animated) applyKeys(animated.node.get(), animated.entry->keys, frame);
 }
 
 void ActionTimeline::step(float dt) {

@@ -22,9 +22,9 @@ class Node;
 
 class ActionTimeline : public Action {
 public:
-    // `spec` may be null: a timeline of length 0.
-    static ActionTimeline* create(std::shared_ptr<const TimelineSpec> spec);
-    bool init(std::shared_ptr<const TimelineSpec> spec);
+    // `entry` may be null: a timeline of length 0.
+    static ActionTimeline* create(std::shared_ptr<const TimelineEntry> entry);
+    bool init(std::shared_ptr<const TimelineEntry> entry);
     ActionTimeline* clone() const override;
     bool isDone() const override { return false; }
     void startWithTarget(Node* target) override;
@@ -45,7 +45,7 @@ public:
     int getStartFrame() const { return _startFrame; }
     int getEndFrame() const { return _endFrame; }
     // The length in frames.
-    int getDuration() const { return _spec ? _spec->frames : 0; }
+    int getDuration() const { return _entry ? _entry->frames : 0; }
     // The length in seconds at the director's frame interval.
     float getDurationSeconds() const;
     bool hasClip(const std::string& name) const;
@@ -58,14 +58,14 @@ public:
 private:
     struct Animated {
         RefPtr<Node> node;
-        const TimelineNodeSpec* spec;
+        const TimelineNodeEntry* entry;
     };
     void startPlay(int start, int end, bool loop, const std::string& clip);
     void showFrame(int frame);
     void reachEnd();
-    void collectAnimated(Node* node, const TimelineNodeSpec& spec);
+    void collectAnimated(Node* node, const TimelineNodeEntry& entry);
 
-    std::shared_ptr<const TimelineSpec> _spec;
+    std::shared_ptr<const TimelineEntry> _entry;
     std::vector<Animated> _animated;
     int _startFrame = 0, _endFrame = 0, _currentFrame = 0;
     bool _loop = false, _playing = false, _paused = false;

@@ -9,30 +9,30 @@ namespace engine {
 
 namespace {
 
-Node* buildNode(const TimelineNodeSpec& spec) {
+Node* buildNode(const TimelineNodeEntry& entry) {
     Node* node = nullptr;
-    switch (spec.type) {
-        case TimelineNodeSpec::Type::SPRITE:
-            node = spec.frame.empty() ? Sprite::create() : Sprite::createWithSpriteFrameName(spec.frame);
+    switch (entry.type) {
+        case TimelineNodeEntry::Type::SPRITE:
+            node = entry.frame.empty() ? Sprite::create() : Sprite::createWithSpriteFrameName(entry.frame);
             break;
-        case TimelineNodeSpec::Type::ATLAS:
-            node = TextAtlas::create(spec.text, spec.charMap, spec.itemWidth, spec.itemHeight, spec.startChar);
+        case TimelineNodeEntry::Type::ATLAS:
+            node = TextAtlas::create(entry.text, entry.charMap, entry.itemWidth, entry.itemHeight, entry.startChar);
             break;
-        case TimelineNodeSpec::Type::NODE:
+        case TimelineNodeEntry::Type::NODE:
             node = Node::create();
-            node->setContentSize(spec.size);
+            node->setContentSize(entry.size);
             break;
     }
-    if (spec.type != TimelineNodeSpec::Type::NODE && spec.size != Size::ZERO) node->setContentSize(spec.size);
-    node->setName(spec.name);
-    node->setAnchorPoint(spec.anchor);
-    node->setPosition(spec.position);
-    node->setScale(spec.scale);
-    node->setRotation(spec.rotation);
-    node->setOpacity(static_cast<uint8_t>(spec.opacity));
-    node->setVisible(spec.visible);
+    if (entry.type != TimelineNodeEntry::Type::NODE && entry.size != Size::ZERO) node->setContentSize(entry.size);
+    node->setName(entry.name);
+    node->setAnchorPoint(entry.anchor);
+    node->setPosition(entry.position);
+    node->setScale(entry.scale);
+    node->setRotation(entry.rotation);
+    node->setOpacity(static_cast<uint8_t>(entry.opacity));
+    node->setVisible(entry.visible);
     node->setCascadeOpacityEnabled(true);
-    for (const TimelineNodeSpec& child : spec.children) node->addChild(buildNode(child));
+    for (const TimelineNodeEntry& child : entry.children) node->addChild(buildNode(child));
     return node;
 }
 
@@ -53,13 +53,12 @@ void TimelineNode::removeAllListeners() {
 
 TimelineNode* CSLoader::createNode(const std::string& file) {
     TimelineNode* root = TimelineNode::create();
-    root->setFileName(file);
-    auto spec = TimelineCatalog::getInstance()->find(file);
-    if (!spec) return root;
-    root->setName(spec->root.name);
-    root->setContentSize(spec->size);
-    root->setCustomData(spec->customData);
-    for (const TimelineNodeSpec& child : spec->root.children) root->addChild(buildNode(child));
+    auto entry = TimelineCatalog::getInstance()->find(file);
+    if (!entry) return root;
+    root->setName(entry->root.name);
+    root->setContentSize(entry->size);
+    root->setCustomData(entry->customData);
+    for (const TimelineNodeEntry& child : entry->root.children) root->addChild(buildNode(child));
     return root;
 }
 

@@ -17,14 +17,11 @@ public:
     // The custom-data text ("x,y"), "" when the file has none.
     const std::string& getCustomData() const { return _customData; }
     void setCustomData(const std::string& data) { _customData = data; }
-    const std::string& getFileName() const { return _fileName; }
-    void setFileName(const std::string& file) { _fileName = file; }
     // Removes the touch and event listeners of this node and of every node below it.
     void removeAllListeners();
 
 private:
     std::string _customData;
-    std::string _fileName;
 };
 
 class CSLoader {

@@ -49,20 +49,21 @@ TimelineKey readKey(const Json& json) {
     if (readPair(json, "position", position.x, position.y)) key.position = position;
     if (const Json* v = member(json, "scale"); v && v->IsNumber()) key.scale = v->GetFloat();
     if (const Json* v = member(json, "rotation"); v && v->IsNumber()) key.rotation = v->GetFloat();
-    if (const Json* v = member(json, "opacity"); v && v->IsNumber()) key.opacity = std::clamp(v->GetFloat(), 0.0f, 255.0f);
+    if (const Json* v = member(json, "opacity"); v && v->IsNumber())
+        key.opacity = std::clamp(v->GetFloat(), 0.0f, 255.0f);
     if (const Json* v = member(json, "visible"); v && v->IsBool()) key.visible = v->GetBool();
     return key;
 }
 
-TimelineNodeSpec readNode(const Json& json, int depth) {
-    TimelineNodeSpec node;
+TimelineNodeEntry readNode(const Json& json, int depth) {
+    TimelineNodeEntry node;
     if (!json.IsObject()) return node;
     readString(json, "name", node.name);
     std::string type;
     readString(json, "type", type);
-    node.type = type == "sprite" ? TimelineNodeSpec::Type::SPRITE
-              : type == "atlas"  ? TimelineNodeSpec::Type::ATLAS
-                                 : TimelineNodeSpec::Type::NODE;
+    node.type = type == "sprite" ? TimelineNodeEntry::Type::SPRITE
+              : type == "atlas"  ? TimelineNodeEntry::Type::ATLAS
+                                 : TimelineNodeEntry::Type::NODE;
     readPair(json, "position", node.position.x, node.position.y);
     readPair(json, "size", node.size.width, node.size.height);
     readPair(json, "anchor", node.anchor.x, node.anchor.y);
@@ -88,22 +89,22 @@ TimelineNodeSpec readNode(const Json& json, int depth) {
     return node;
 }
 
-std::shared_ptr<const TimelineSpec> readEntry(const Json& json) {
-    auto spec = std::make_shared<TimelineSpec>();
-    readNumber(json, "frames", spec->frames);
-    spec->frames = std::max(0, spec->frames);
-    readPair(json, "size", spec->size.width, spec->size.height);
-    readString(json, "customData", spec->customData);
+std::shared_ptr<const TimelineEntry> readEntry(const Json& json) {
+    auto entry = std::make_shared<TimelineEntry>();
+    readNumber(json, "frames", entry->frames);
+    entry->frames = std::max(0, entry->frames);
+    readPair(json, "size", entry->size.width, entry->size.height);
+    readString(json, "customData", entry->customData);
     if (const Json* clips = member(json, "clips"); clips && clips->IsObject()) {
         for (auto it = clips->MemberBegin(); it != clips->MemberEnd(); ++it) {
             float start = 0, end = 0;
             if (readPair(*clips, it->name.GetString(), start, end) && start >= 0 && end >= start)
-                spec->clips[it->name.GetString()] = {static_cast<int>(start), static_cast<int>(end)};
+                entry->clips[it->name.GetString()] = {static_cast<int>(start), static_cast<int>(end)};
         }
     }
-    if (const Json* root = member(json, "root")) spec->root = readNode(*root, 0);
-    spec->root.size = spec->size;
-    return spec;
+    if (const Json* root = member(json, "root")) entry->root = readNode(*root, 0);
+    entry->root.size = entry->size;
+    return entry;
 }
 
 }  // namespace
@@ -131,7 +132,7 @@ bool TimelineCatalog::loadFromText(const std::string& json) {
     return true;
 }
 
-std::shared_ptr<const TimelineSpec> TimelineCatalog::find(const std::string& name) {
+std::shared_ptr<const TimelineEntry> TimelineCatalog::find(const std::string& name) {
     loadIfNeeded();
     auto found = _entries.find(name);
     return found == _entries.end() ? nullptr : found->second;

@@ -43,7 +43,7 @@ struct TimelineKey {
     std::optional<bool> visible;
 };
 
-struct TimelineNodeSpec {
+struct TimelineNodeEntry {
     enum class Type { NODE, SPRITE, ATLAS };
     std::string name;
     Type type = Type::NODE;
@@ -56,15 +56,15 @@ struct TimelineNodeSpec {
     std::string charMap, text, startChar = "0";
     int itemWidth = 0, itemHeight = 0;
     std::vector<TimelineKey> keys;   // by frame
-    std::vector<TimelineNodeSpec> children;
+    std::vector<TimelineNodeEntry> children;
 };
 
-struct TimelineSpec {
+struct TimelineEntry {
     int frames = 0;
     Size size;
     std::string customData;
     std::map<std::string, std::pair<int, int>> clips;
-    TimelineNodeSpec root;
+    TimelineNodeEntry root;
 };
 
 class TimelineCatalog {
@@ -73,7 +73,7 @@ public:
     static TimelineCatalog* getInstance();
 
     // Null when the name is not in the catalog.
-    std::shared_ptr<const TimelineSpec> find(const std::string& name);
+    std::shared_ptr<const TimelineEntry> find(const std::string& name);
     void reload() { _loaded = false; _entries.clear(); }
     // False when the text is not a JSON object.
     bool loadFromText(const std::string& json);
@@ -82,7 +82,7 @@ private:
     TimelineCatalog() = default;
     void loadIfNeeded();
     bool _loaded = false;
-    std::unordered_map<std::string, std::shared_ptr<const TimelineSpec>> _entries;
+    std::unordered_map<std::string, std::shared_ptr<const TimelineEntry>> _entries;
 };
 
 }  // namespace engine

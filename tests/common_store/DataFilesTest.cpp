@@ -14,6 +14,7 @@
 #include "engine/io/FileUtils.h"
 #include "engine/io/Settings.h"
 #include "engine/io/ZipFile.h"
+#include "engine/tilemap/TMXTiledMap.h"
 
 namespace fs = std::filesystem;
 
@@ -76,6 +77,38 @@ TEST_F(DataFilesTest, BuiltArchiveDeciphersToAZipOfTheLevelSources) {
     EXPECT_TRUE(fs::exists(out / "settings.json"));
     EXPECT_TRUE(fs::exists(out / "localized" / "en" / "string.plist"));
     EXPECT_FALSE(fs::exists(out / "levels")) << "level sources ship only inside the archive";
+}
+
+TEST_F(DataFilesTest, ShippedDocumentsReadBackAsTileMaps) {
+    build(kRepoAssets);
+    engine::Settings::setCurrent(*engine::Settings::load((kRepoAssets / "settings.json").string(), nullptr));
+    struct Case {
+        std::string text;
+        const char* group;
+        size_t objects;
+        const char* property;
+        const char* value;
+    };
+    const Case cases[] = {
+        {CommonUtils::getLevelInfo(1), "Elements", 49, "Limit", "20"},
+        {CommonUtils::getLevelInfo(2), "Elements", 68, "Type", "Time"},
+        {readBytes(kRepoAssets / "levels" / "training_1.tmx"), "Elements", 64, "Score", "3000,6000,9000"},
+        {readBytes(kRepoAssets / "levels" / "training_2.tmx"), "Elements", 72, "Score", "3500,7000,10500"},
+        {CommonUtils::getBinFileContents("levels.tmx.bin"), "levels", 6, nullptr, nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.group + std::to_string(c.objects));
+        engine::TMXTiledMap* map = engine::TMXTiledMap::createWithXML(c.text);
+        ASSERT_TRUE(map);
+        engine::TMXObjectGroup* group = map->getObjectGroup(c.group);
+        ASSERT_TRUE(group);
+        EXPECT_EQ(group->getObjects().size(), c.objects);
+        if (!c.property) continue;
+        EXPECT_EQ(map->getProperty(c.property).asString(), c.value);
+        const engine::ValueMap& first = group->getObjects().front().asValueMap();
+        const engine::Value tile = map->getPropertiesForGID(first.at("gid").asUnsignedInt());
+        EXPECT_EQ(tile.asValueMap().at("Type").asString(), "Random");
+    }
 }
 
 TEST_F(DataFilesTest, DamagedOrForeignDataFilesReadAsNothing) {

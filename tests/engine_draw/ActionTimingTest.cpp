@@ -31,10 +31,14 @@ protected:
 };
 
 TEST_F(ActionTimingTest, DelayThenCallRunsTheCallInTheFrameTheDelayEnds) {
-    struct Case { float delay; int frame; };
+    struct Case {
+        float delay;
+        int frame;
+    };
     for (Case c : {Case{0.5f, 30}, Case{0.25f, 15}, Case{1.0f, 60}, Case{1.0f / 60, 1}, Case{0, 1}}) {
         int calledIn = -1, frame = 0;
-        node->runAction(Sequence::create(DelayTime::create(c.delay), CallFunc::create([&] { calledIn = frame; }), nullptr));
+        node->runAction(
+            Sequence::create(DelayTime::create(c.delay), CallFunc::create([&] { calledIn = frame; }), nullptr));
         while (calledIn < 0 && frame < 100) {
             ++frame;
             frames(1);
@@ -67,9 +71,10 @@ TEST_F(ActionTimingTest, EmptySpawnAndEmptySequenceFinishInTheFirstFrame) {
 TEST_F(ActionTimingTest, InstantActionsAfterAStepRunInThatStepsLastFrameInOrder) {
     std::vector<std::string> order;
     int frame = 0;
-    node->runAction(Sequence::create(MoveTo::create(0.5f, Vec2(30, 0)), CallFunc::create([&] { order.push_back("a" + std::to_string(frame)); }),
-                                     Hide::create(), CallFunc::create([&] { order.push_back("b" + std::to_string(frame)); }),
-                                     DelayTime::create(0.5f), Show::create(), nullptr));
+    node->runAction(Sequence::create(
+        MoveTo::create(0.5f, Vec2(30, 0)), CallFunc::create([&] { order.push_back("a" + std::to_string(frame)); }),
+        Hide::create(), CallFunc::create([&] { order.push_back("b" + std::to_string(frame)); }),
+        DelayTime::create(0.5f), Show::create(), nullptr));
     for (frame = 1; frame <= 30; ++frame) frames(1);
     EXPECT_EQ(order, (std::vector<std::string>{"a30", "b30"}));
     EXPECT_FALSE(node->isVisible());
@@ -80,7 +85,8 @@ TEST_F(ActionTimingTest, InstantActionsAfterAStepRunInThatStepsLastFrameInOrder)
 
 TEST_F(ActionTimingTest, StoppingMidSequenceRunsNothingMore) {
     bool called = false;
-    node->runAction(Sequence::create(MoveBy::create(0.5f, Vec2(60, 0)), CallFunc::create([&] { called = true; }), nullptr));
+    node->runAction(
+        Sequence::create(MoveBy::create(0.5f, Vec2(60, 0)), CallFunc::create([&] { called = true; }), nullptr));
     frames(10);
     node->stopAllActions();
     Vec2 stoppedAt = node->getPosition();
@@ -119,11 +125,16 @@ TEST_F(ActionTimingTest, CleanupStopsEverythingAndRemoveSelfRemovesInItsFrame) {
 TEST_F(ActionTimingTest, RepeatRunsItsMemberNTimesBackToBack) {
     std::vector<int> calls;
     int frame = 0;
-    node->runAction(Repeat::create(Sequence::create(DelayTime::create(0.1f), CallFunc::create([&] { calls.push_back(frame); }), nullptr), 3));
+    node->runAction(Repeat::create(
+        Sequence::create(DelayTime::create(0.1f), CallFunc::create([&] { calls.push_back(frame); }), nullptr), 3));
     for (frame = 1; frame <= 30; ++frame) {
         frames(1);
-        if (frame == 17) EXPECT_EQ(node->getNumberOfRunningActions(), 1u);
-        if (frame == 18) EXPECT_EQ(node->getNumberOfRunningActions(), 0u);
+        if (frame == 17) {
+            EXPECT_EQ(node->getNumberOfRunningActions(), 1u);
+        }
+        if (frame == 18) {
+            EXPECT_EQ(node->getNumberOfRunningActions(), 0u);
+        }
     }
     EXPECT_EQ(calls, (std::vector<int>{6, 12, 18}));
 }
@@ -131,8 +142,9 @@ TEST_F(ActionTimingTest, RepeatRunsItsMemberNTimesBackToBack) {
 TEST_F(ActionTimingTest, RepeatForeverKeepsRunningAndHasNoDrift) {
     std::vector<int> calls;
     int frame = 0;
-    auto* forever = RepeatForever::create(Sequence::create(MoveBy::create(0.25f, Vec2(4, 0)), FadeTo::create(0.25f, 100),
-                                                           CallFunc::create([&] { calls.push_back(frame); }), nullptr));
+    auto* forever =
+        RepeatForever::create(Sequence::create(MoveBy::create(0.25f, Vec2(4, 0)), FadeTo::create(0.25f, 100),
+                                               CallFunc::create([&] { calls.push_back(frame); }), nullptr));
     forever->setTag(7);
     node->runAction(forever);
     for (frame = 1; frame <= 600; ++frame) frames(1);
@@ -189,8 +201,8 @@ TEST_F(ActionTimingTest, IntervalActionsReachTheirValuesHalfwayAndAtTheEnd) {
     const std::vector<Case> cases = {
         {"MoveTo", [] { return (FiniteTimeAction*)MoveTo::create(0.5f, Vec2(100, 0)); }, none,
          [](Node* n) { return n->getPositionX(); }, 50, 100},
-        {"MoveBy", [] { return (FiniteTimeAction*)MoveBy::create(0.5f, Vec2(0, -40)); }, [](Node* n) { n->setPosition(0, 10); },
-         [](Node* n) { return n->getPositionY(); }, -10, -30},
+        {"MoveBy", [] { return (FiniteTimeAction*)MoveBy::create(0.5f, Vec2(0, -40)); },
+         [](Node* n) { n->setPosition(0, 10); }, [](Node* n) { return n->getPositionY(); }, -10, -30},
         {"ScaleTo uniform", [] { return (FiniteTimeAction*)ScaleTo::create(0.5f, 3); }, none,
          [](Node* n) { return n->getScaleY(); }, 2, 3},
         {"ScaleTo per axis", [] { return (FiniteTimeAction*)ScaleTo::create(0.5f, 2, 0); }, none,
@@ -199,8 +211,8 @@ TEST_F(ActionTimingTest, IntervalActionsReachTheirValuesHalfwayAndAtTheEnd) {
          [](Node* n) { return n->getScaleX(); }, 4, 6},
         {"RotateBy clockwise", [] { return (FiniteTimeAction*)RotateBy::create(0.5f, 450); }, none,
          [](Node* n) { return n->getRotation(); }, 225, 450},
-        {"RotateTo the short way", [] { return (FiniteTimeAction*)RotateTo::create(0.5f, 350); }, [](Node* n) { n->setRotation(10); },
-         [](Node* n) { return n->getRotation(); }, 0, -10},
+        {"RotateTo the short way", [] { return (FiniteTimeAction*)RotateTo::create(0.5f, 350); },
+         [](Node* n) { n->setRotation(10); }, [](Node* n) { return n->getRotation(); }, 0, -10},
         {"FadeOut", [] { return (FiniteTimeAction*)FadeOut::create(0.5f); }, none,
          [](Node* n) { return float(n->getOpacity()); }, 128, 0},
         {"FadeIn", [] { return (FiniteTimeAction*)FadeIn::create(0.5f); }, [](Node* n) { n->setOpacity(0); },
@@ -224,7 +236,8 @@ TEST_F(ActionTimingTest, IntervalActionsReachTheirValuesHalfwayAndAtTheEnd) {
 TEST_F(ActionTimingTest, InstantActionsDoTheirWorkInTheFirstFrame) {
     Sprite* sprite = Sprite::create();
     scene()->addChild(sprite);
-    sprite->runAction(Sequence::create(Place::create(Vec2(5, 6)), FlipX::create(true), FlipY::create(true), Hide::create(), nullptr));
+    sprite->runAction(
+        Sequence::create(Place::create(Vec2(5, 6)), FlipX::create(true), FlipY::create(true), Hide::create(), nullptr));
     EXPECT_FALSE(sprite->isFlippedX()) << "nothing happens before a frame";
     frames(1);
     EXPECT_EQ(sprite->getPosition(), Vec2(5, 6));

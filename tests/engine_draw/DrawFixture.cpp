@@ -20,48 +20,65 @@ std::vector<DrawCall> DrawLog::of(const std::string& kind) const {
     return found;
 }
 
+namespace {
+DrawCall makeCall(const char* kind, const AffineTransform& t = {}, const Rect& rect = {},
+                  const std::string& name = {}) {
+    DrawCall call;
+    call.kind = kind;
+    call.transform = t;
+    call.rect = rect;
+    call.name = name;
+    return call;
+}
+}  // namespace
+
 void DrawLog::fillRect(const AffineTransform& t, const Rect& rect, const Color4B& color) {
-    DrawCall call{"fill", t, rect};
+    DrawCall call = makeCall("fill", t, rect);
     call.color = color;
     calls.push_back(call);
 }
 
 void DrawLog::drawImage(const AffineTransform& t, const Rect& dest, const std::string& file, const Rect& source,
                         const Color4B& tint, bool flipX, bool flipY, bool grey) {
-    DrawCall call{"image", t, dest, file, source, tint, flipX, flipY, grey};
+    DrawCall call = makeCall("image", t, dest, file);
+    call.source = source;
+    call.color = tint;
+    call.flipX = flipX;
+    call.flipY = flipY;
+    call.grey = grey;
     calls.push_back(call);
 }
 
-void DrawLog::drawPlaceholder(const AffineTransform& t, const Rect& dest, const std::string& name,
-                              const Color4B& tint, bool grey) {
-    DrawCall call{"placeholder", t, dest, name};
+void DrawLog::drawPlaceholder(const AffineTransform& t, const Rect& dest, const std::string& name, const Color4B& tint,
+                              bool grey) {
+    DrawCall call = makeCall("placeholder", t, dest, name);
     call.color = tint;
     call.grey = grey;
     calls.push_back(call);
 }
 
 void DrawLog::drawText(const AffineTransform& t, const Rect& box, const std::string& text, const TextStyle& style) {
-    DrawCall call{"text", t, box, text};
+    DrawCall call = makeCall("text", t, box, text);
     call.color = style.color;
     call.style = style;
     calls.push_back(call);
 }
 
 void DrawLog::drawDot(const AffineTransform& t, const Vec2& centre, float radius, const Color4B& color) {
-    DrawCall call{"dot", t, Rect(centre.x - radius, centre.y - radius, 2 * radius, 2 * radius)};
+    DrawCall call = makeCall("dot", t, Rect(centre.x - radius, centre.y - radius, 2 * radius, 2 * radius));
     call.color = color;
     calls.push_back(call);
 }
 
-void DrawLog::pushClip(const Rect& worldRect) { calls.push_back(DrawCall{"clip", {}, worldRect}); }
+void DrawLog::pushClip(const Rect& worldRect) { calls.push_back(makeCall("clip", {}, worldRect)); }
 
 void DrawLog::pushInvertedClip(const std::vector<Rect>& holes) {
-    DrawCall call{"inverted-clip"};
+    DrawCall call = makeCall("inverted-clip");
     call.holes = holes;
     calls.push_back(call);
 }
 
-void DrawLog::popClip() { calls.push_back(DrawCall{"pop"}); }
+void DrawLog::popClip() { calls.push_back(makeCall("pop")); }
 
 namespace {
 void clearCaches() {

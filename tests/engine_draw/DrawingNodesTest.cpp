@@ -27,7 +27,10 @@ TEST_F(DrawingNodesTest, ProgressBarShowsItsShareFromTheMidpoint) {
     bar->setType(ProgressTimer::Type::BAR);
     bar->setMidpoint(Vec2(0, 0.5f));
     bar->setBarChangeRate(Vec2(1, 0));
-    struct Case { float set, kept; Rect shown; };
+    struct Case {
+        float set, kept;
+        Rect shown;
+    };
     for (Case c : {Case{25, 25, Rect(0, 0, 50, 20)}, Case{-5, 0, Rect::ZERO}, Case{140, 100, Rect(0, 0, 200, 20)}}) {
         bar->setPercentage(c.set);
         EXPECT_EQ(bar->getPercentage(), c.kept);
@@ -59,7 +62,7 @@ TEST_F(DrawingNodesTest, ProgressBarShowsItsShareFromTheMidpoint) {
 
 TEST_F(DrawingNodesTest, ClippingNodesClipToTheStencilOrOutsideIt) {
     Sprite* mask = boxSprite("player-mask.png", 40, 40);
-    mask->setPosition(0, 0);   // centred on the clipping node
+    mask->setPosition(0, 0);  // centred on the clipping node
     ClippingNode* clip = ClippingNode::create(mask);
     clip->setAlphaThreshold(0.1f);
     clip->setPosition(200, 300);
@@ -98,7 +101,7 @@ TEST_F(DrawingNodesTest, RenderTextureShowsTheSubtreeAsDrawnOnce) {
     layer->addChild(ring);
     texture->clear(Color4B(0, 0, 0, 0));
     texture->render(layer);
-    ring->setPosition(0, 0);   // later changes do not show
+    ring->setPosition(0, 0);  // later changes do not show
 
     texture->getSprite()->setOpacity(204);
     texture->setPosition(384, 683);
@@ -134,7 +137,8 @@ TEST_F(DrawingNodesTest, ParallaxChildrenMoveByTheirRatio) {
 }
 
 TEST_F(DrawingNodesTest, ParticlesEndAfterTheirDurationAndLifeAndMissingOnesLeaveAtOnce) {
-    writeFile("burst.plist", R"(<plist><dict><key>duration</key><real>0.5</real><key>particleLifespan</key><real>0.25</real>
+    writeFile("burst.plist",
+              R"(<plist><dict><key>duration</key><real>0.5</real><key>particleLifespan</key><real>0.25</real>
         <key>positionType</key><integer>2</integer><key>startParticleSize</key><real>16</real></dict></plist>)");
     ParticleSystem* burst = ParticleSystem::create("burst.plist");
     EXPECT_FALSE(burst->isEmptyEmitter());
@@ -170,7 +174,7 @@ TEST_F(DrawingNodesTest, MotionStreakKeepsAFadingTrail) {
     EXPECT_EQ(MotionStreak::create(0, 5, 10, Color3B::YELLOW, "streak.png"), nullptr);
     scene()->addChild(streak);
     frames(1);
-    streak->setPosition(2, 0);   // under the minimum segment
+    streak->setPosition(2, 0);  // under the minimum segment
     frames(1);
     EXPECT_EQ(streak->getPoints().size(), 1u);
     streak->runAction(MoveBy::create(0.25f, Vec2(150, 0)));

@@ -20,13 +20,16 @@ bool haveFonts() {
 
 TEST_F(LabelTest, FamilyNamesMapOntoTheInstalledFaces) {
     if (!haveFonts()) GTEST_SKIP() << "fonts-dejavu-core and fonts-wqy-microhei are not installed";
-    struct Case { const char* family; const char* text; const char* file; };
-    for (Case c : {Case{"PingFangSC-Regular", "Level 12", "DejaVuSans.ttf"},
-                   Case{"PingFangSC-Semibold", "Level 12", "DejaVuSans-Bold.ttf"},
-                   Case{"Arial-BoldMT", "x", "DejaVuSans-Bold.ttf"},
-                   Case{"PingFangSC-Regular", "第12关", "wqy-microhei.ttc"},
-                   Case{"PingFangSC-Semibold", "关卡", "wqy-microhei.ttc"},
-                   Case{"", "plain", "DejaVuSans.ttf"}}) {
+    struct Case {
+        const char* family;
+        const char* text;
+        const char* file;
+    };
+    for (Case c :
+         {Case{"PingFangSC-Regular", "Level 12", "DejaVuSans.ttf"},
+          Case{"PingFangSC-Semibold", "Level 12", "DejaVuSans-Bold.ttf"},
+          Case{"Arial-BoldMT", "x", "DejaVuSans-Bold.ttf"}, Case{"PingFangSC-Regular", "第12关", "wqy-microhei.ttc"},
+          Case{"PingFangSC-Semibold", "关卡", "wqy-microhei.ttc"}, Case{"", "plain", "DejaVuSans.ttf"}}) {
         std::string file = text::resolveFace(c.family, c.text).file;
         EXPECT_EQ(file.substr(file.find_last_of('/') + 1), c.file) << c.family << " / " << c.text;
     }
@@ -46,7 +49,7 @@ TEST_F(LabelTest, RealFontsMeasureDifferentlyFromTheApproximation) {
 }
 
 TEST_F(LabelTest, MissingFontsFallBackToTheFixedMetric) {
-    FontFace none;   // no file
+    FontFace none;  // no file
     EXPECT_FLOAT_EQ(text::lineWidth(none, 20, "abcd"), 4 * 0.55f * 20);
     EXPECT_FLOAT_EQ(text::lineWidth(none, 20, "关卡x"), 2 * 20 + 0.55f * 20);
     EXPECT_FLOAT_EQ(text::lineHeight(none, 20), 24);
@@ -57,8 +60,13 @@ TEST_F(LabelTest, MissingFontsFallBackToTheFixedMetric) {
 }
 
 TEST_F(LabelTest, WrappingBreaksAtSpacesThenInsideWordsAndAtNewlines) {
-    FontFace none;   // fixed metric: 11 points a Latin character at size 20, so 5 fit in 56
-    struct Case { const char* text; float width; bool anywhere; std::vector<std::string> lines; };
+    FontFace none;  // fixed metric: 11 points a Latin character at size 20, so 5 fit in 56
+    struct Case {
+        const char* text;
+        float width;
+        bool anywhere;
+        std::vector<std::string> lines;
+    };
     const Case cases[] = {
         {"one two three", 0, false, {"one two three"}},
         {"one two three", 90, false, {"one two", "three"}},
@@ -73,8 +81,11 @@ TEST_F(LabelTest, WrappingBreaksAtSpacesThenInsideWordsAndAtNewlines) {
     for (const Case& c : cases) {
         TextLayout layout = layoutText(c.text, none, 20, c.width, c.anywhere);
         EXPECT_EQ(layout.lines, c.lines) << c.text << " in " << c.width;
-        for (float w : layout.widths)
-            if (c.width > 0) EXPECT_LE(w, c.width) << c.text;
+        for (float w : layout.widths) {
+            if (c.width > 0) {
+                EXPECT_LE(w, c.width) << c.text;
+            }
+        }
     }
 }
 
@@ -87,7 +98,8 @@ TEST_F(LabelTest, ContentSizeFollowsDimensionsTextAndOutline) {
                                                TextVAlignment::CENTER);
     EXPECT_EQ(boxed->getContentSize(), Size(300, 80));
 
-    Label* grown = Label::createWithSystemFont("a long line of words that has to wrap", "PingFangSC-Regular", 24, Size(120, 0));
+    Label* grown =
+        Label::createWithSystemFont("a long line of words that has to wrap", "PingFangSC-Regular", 24, Size(120, 0));
     EXPECT_GT(grown->getStringNumLines(), 1);
     EXPECT_EQ(grown->getContentSize(), Size(120, grown->getLayout().lineHeight * grown->getStringNumLines()));
 
@@ -123,7 +135,7 @@ TEST_F(LabelTest, SystemLabelsDrawTheirLinesWithTheTintedStyle) {
 }
 
 TEST_F(LabelTest, CharMapLabelsDrawOneCellPerCharacter) {
-    writeFile("digits.png", pngHeader(220, 56));   // 11 cells of 20 × 28 in two rows: "/0123456789" …
+    writeFile("digits.png", pngHeader(220, 56));  // 11 cells of 20 × 28 in two rows: "/0123456789" …
     Label* label = Label::createWithCharMap("digits.png", 20, 28, '/');
     label->setString("/10");
     EXPECT_EQ(label->getContentSize(), Size(60, 28));
@@ -136,7 +148,7 @@ TEST_F(LabelTest, CharMapLabelsDrawOneCellPerCharacter) {
     EXPECT_EQ(images[2].source, Rect(20, 0, 20, 28));
     EXPECT_EQ(images[2].rect, Rect(40, 0, 20, 28));
 
-    label->setString("A");   // 'A' − '/' = 18: the second row's eighth cell
+    label->setString("A");  // 'A' − '/' = 18: the second row's eighth cell
     auto second = drawScene().of("image");
     ASSERT_EQ(second.size(), 1u);
     EXPECT_EQ(second[0].source, Rect(140, 28, 20, 28));

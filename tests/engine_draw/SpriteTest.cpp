@@ -18,7 +18,7 @@ namespace {
 
 std::string jpegHeader(int width, int height) {
     std::string bytes("\xFF\xD8", 2);
-    bytes += std::string("\xFF\xE0\x00\x10JFIF\x00\x01\x01\x00\x00\x01\x00\x01\x00\x00", 18);   // APP0
+    bytes += std::string("\xFF\xE0\x00\x10JFIF\x00\x01\x01\x00\x00\x01\x00\x01\x00\x00", 18);  // APP0
     bytes += std::string("\xFF\xC0\x00\x11\x08", 5);
     bytes += static_cast<char>(height >> 8);
     bytes += static_cast<char>(height & 0xFF);
@@ -51,8 +51,9 @@ TEST_F(SpriteTest, ImageSizesComeFromPngAndJpegHeaders) {
     EXPECT_EQ(sizeOf(pngHeader(300, 7))->height, 7);
     EXPECT_EQ(sizeOf(jpegHeader(640, 480))->width, 640);
     EXPECT_EQ(sizeOf(jpegHeader(640, 480))->height, 480);
-    for (const std::string& bad : {std::string(), std::string("GIF89a"), pngHeader(300, 7).substr(0, 20), pngHeader(0, 5),
-                                   jpegHeader(640, 480).substr(0, 24), std::string("\xFF\xD8\xFF\xD9", 4)})
+    for (const std::string& bad :
+         {std::string(), std::string("GIF89a"), pngHeader(300, 7).substr(0, 20), pngHeader(0, 5),
+          jpegHeader(640, 480).substr(0, 24), std::string("\xFF\xD8\xFF\xD9", 4)})
         EXPECT_FALSE(sizeOf(bad).has_value()) << bad.size() << " bytes";
     EXPECT_FALSE(readImageSize(nullptr, 10).has_value());
 }
@@ -103,7 +104,10 @@ TEST_F(SpriteTest, MissingPicturesGivePlaceholdersSizedByTheCatalog) {
     ASSERT_TRUE(SpriteCatalog::getInstance()->find("game-grid-bg.png").has_value()) << "the asset folder's catalog";
     SpriteCatalog::getInstance()->loadFromText(
         R"({"sizes": {"window-bg.png": [728, 820], "bad.png": [0, 5], "odd.png": "wide", "three.png": [1, 2, 3]}})");
-    struct Case { Sprite* sprite; Size size; };
+    struct Case {
+        Sprite* sprite;
+        Size size;
+    };
     const Case cases[] = {
         {Sprite::createWithSpriteFrameName("window-bg.png"), Size(728, 820)},
         {Sprite::create("window-bg.png"), Size(728, 820)},
@@ -178,7 +182,7 @@ TEST_F(SpriteTest, NineSliceKeepsCornersAndStretchesTheRest) {
     EXPECT_EQ(pieces[8].source, Rect(30, 15, 10, 15));
     EXPECT_EQ(pieces[8].dest, Rect(90, 0, 10, 15));
 
-    panel->setPreferredSize(Size(10, 30));   // narrower than both corners: they shrink, no centre column
+    panel->setPreferredSize(Size(10, 30));  // narrower than both corners: they shrink, no centre column
     for (const auto& piece : panel->pieces()) EXPECT_LE(piece.dest.getMaxX(), 10.0f + 1e-4f);
 
     scene()->addChild(panel);
@@ -205,7 +209,10 @@ TEST_F(SpriteTest, AnimateShowsEachFrameForItsDelayAndTheCacheKeepsAnimations) {
     auto* animate = Animate::create(cache->getAnimation("fish_1_2_3_0.100000"));
     EXPECT_FLOAT_EQ(animate->getDuration(), 0.3f);
     sprite->runAction(animate);
-    struct Step { int frames; const char* shown; };
+    struct Step {
+        int frames;
+        const char* shown;
+    };
     for (Step s : {Step{1, "fish_1.png"}, Step{4, "fish_1.png"}, Step{1, "fish_2.png"}, Step{6, "fish_3.png"}}) {
         frames(s.frames);
         EXPECT_EQ(sprite->getSpriteFrame()->getPlaceholderName(), s.shown);

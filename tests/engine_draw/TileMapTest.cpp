@@ -53,7 +53,10 @@ TEST_F(TileMapTest, ReadsMapSizeAndProperties) {
 TEST_F(TileMapTest, TilePropertiesComeFromTheTilesetThatOwnsTheGid) {
     TMXTiledMap* map = TMXTiledMap::createWithXML(kLevel);
     ASSERT_NE(map, nullptr);
-    struct Case { uint32_t gid; const char* type; };
+    struct Case {
+        uint32_t gid;
+        const char* type;
+    };
     for (Case c : {Case{1, "RedFish"}, Case{0x80000001u, "RedFish"}, Case{5, "Ice"} /* not pieces' id 4 */,
                    Case{0xE0000005u, "Ice"}, Case{2, nullptr}, Case{0, nullptr}, Case{99, nullptr}}) {
         Value properties = map->getPropertiesForGID(c.gid);
@@ -88,7 +91,7 @@ TEST_F(TileMapTest, ObjectsKeepTheDocumentsValuesAndUnits) {
     const ValueMap& plain = objects[2].asValueMap();
     EXPECT_FLOAT_EQ(plain.at("x").asFloat(), 10.5f);
     EXPECT_EQ(plain.at("width").asFloat(), 0);
-    EXPECT_EQ(plain.count("gid"), 0u);
+    EXPECT_EQ(plain.at("gid").asInt(), 0) << "not a tile object";
     ASSERT_NE(map->getObjectGroup("Empty"), nullptr);
     EXPECT_TRUE(map->getObjectGroup("Empty")->getObjects().empty());
     EXPECT_EQ(map->getObjectGroup("Missing"), nullptr);
@@ -102,7 +105,9 @@ TEST_F(TileMapTest, MalformedTextGivesNull) {
 }
 
 TEST_F(TileMapTest, ExternalTilesetsAreReadThroughTheSearchPaths) {
-    writeFile("ext.tsx", R"(<tileset name="ext"><tile id="2"><properties><property name="Type" value="Stone"/></properties></tile></tileset>)");
+    writeFile(
+        "ext.tsx",
+        R"(<tileset name="ext"><tile id="2"><properties><property name="Type" value="Stone"/></properties></tile></tileset>)");
     TMXTiledMap* map = TMXTiledMap::createWithXML(
         R"(<map width="1" height="1" tilewidth="8" tileheight="8"><tileset firstgid="10" source="ext.tsx"/><tileset firstgid="20" source="gone.tsx"/></map>)");
     ASSERT_NE(map, nullptr);

@@ -4,6 +4,9 @@
 #include <vector>
 
 #include "engine/actions/Actions.h"
+#include "engine/base/Director.h"
+#include "engine/base/EventDispatcher.h"
+#include "engine/base/EventListener.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
@@ -63,7 +66,8 @@ TEST_F(TimelineTest, PlayOnceEndsOnItsLastFrameInTheFrameItsLengthPasses) {
     timeline->setLastFrameCallFunc([&] { ++ends; });
     timeline->gotoFrameAndPlay(0, false);
     // The usual companion: remove the effect after the timeline's length.
-    root->runAction(Sequence::create(DelayTime::create(timeline->getDurationSeconds()), CallFunc::create([] {}), nullptr));
+    root->runAction(
+        Sequence::create(DelayTime::create(timeline->getDurationSeconds()), CallFunc::create([] {}), nullptr));
     EXPECT_EQ(framesWhere(ends, 89), std::vector<int>{});
     frames(1);
     EXPECT_EQ(ends, 1) << "frame 90 of a 90-frame timeline";
@@ -158,6 +162,20 @@ TEST_F(TimelineTest, AMissingFileIsAnEmptyNodeThatStillEnds) {
     EXPECT_EQ(framesWhere(ends, 10), std::vector<int>{1}) << "an unknown clip ends too";
 }
 
+TEST_F(TimelineTest, RemovingTheTreesListenersLeavesOthersAlone) {
+    load("start-attribute.csb");
+    EventDispatcher* dispatcher = Director::getInstance()->getEventDispatcher();
+    size_t before = dispatcher->listenerCount();
+    Node* outside = Node::create();
+    scene()->addChild(outside);
+    for (Node* node :
+         {static_cast<Node*>(root), seekNodeByName(root, "Panel_2"), seekNodeByName(root, "Sprite_1"), outside})
+        dispatcher->addEventListenerWithSceneGraphPriority(EventListenerTouchOneByOne::create(), node);
+    ASSERT_EQ(dispatcher->listenerCount(), before + 4);
+    root->removeAllListeners();
+    EXPECT_EQ(dispatcher->listenerCount(), before + 1);
+}
+
 TEST_F(TimelineTest, ACallbackMayRemoveTheTree) {
     ActionTimeline* timeline = load("loading.csb");
     timeline->setLastFrameCallFunc([this] { root->removeFromParent(); });
@@ -176,15 +194,15 @@ TEST_F(TimelineTest, CatalogTextWithWrongTypesIsReadAsFarAsItMakesSense) {
                    "root": { "children": [ { "name": 7, "type": "sprite", "keys": [ { "frame": 9, "opacity": 900 }, 3 ] },
                                            "junk" ] } },
         "b.csb": 12 })"));
-    auto spec = catalog->find("a.csb");
-    ASSERT_NE(spec, nullptr);
-    EXPECT_EQ(spec->frames, 0);
-    EXPECT_EQ(spec->size, Size::ZERO);
-    EXPECT_EQ(spec->clips.size(), 1u) << "a backward range is dropped";
-    ASSERT_EQ(spec->root.children.size(), 2u);
-    EXPECT_EQ(spec->root.children[0].name, "");
-    ASSERT_EQ(spec->root.children[0].keys.size(), 1u);
-    EXPECT_EQ(*spec->root.children[0].keys[0].opacity, 255);
+    auto entry = catalog->find("a.csb");
+    ASSERT_NE(entry, nullptr);
+    EXPECT_EQ(entry->frames, 0);
+    EXPECT_EQ(entry->size, Size::ZERO);
+    EXPECT_EQ(entry->clips.size(), 1u) << "a backward range is dropped";
+    ASSERT_EQ(entry->root.children.size(), 2u);
+    EXPECT_EQ(entry->root.children[0].name, "");
+    ASSERT_EQ(entry->root.children[0].keys.size(), 1u);
+    EXPECT_EQ(*entry->root.children[0].keys[0].opacity, 255);
     EXPECT_EQ(catalog->find("b.csb"), nullptr);
     EXPECT_NE(CSLoader::createNode("a.csb"), nullptr);
 }

@@ -1,0 +1,10 @@
+#pragma once
+// Screens the desktop program can open over an empty scene for development ("--show NAME").
+#include <string>
+
+// Whether showDevelopmentScreen knows the name.
+bool isDevelopmentScreen(const std::string& name);
+
+// Opens the named screen on the running scene; false when the name is unknown, no scene runs or
+// the screen cannot be built.
+bool showDevelopmentScreen(const std::string& name);
