@@ -1,6 +1,7 @@
 #pragma once
-// The one way to the game server, the server clock, the queue of unsent changes and the small
-// stored player dates. Static operations only; the state lives in the source files.
+// The one way to the game server, the server clock, the player's identity and login, the queue of
+// unsent changes and its synchronisation, the small stored player dates and the player pictures.
+// Static operations only; the state lives in the source files.
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -8,13 +9,23 @@
 #include <string>
 
 #include "engine/core/Ref.h"
+#include "server/PassportType.h"
 #include "server/SyncInfo.h"
+
+namespace engine {
+class Sprite;
+}
+class ServerReply;
 
 class Server {
 public:
     using Parameters = std::map<std::string, std::string>;
     // (accepted, the reply's JSON text); the text is "" when the reply was refused.
     using ReplyCallback = std::function<void(bool accepted, const std::string& reply)>;
+    // The overall result of a login or a synchronisation; may be empty.
+    using ResultCallback = std::function<void(bool ok)>;
+    // Overwrites the local progress with a "loadinfo" reply that passed the checks of the exchange.
+    using StateReloader = std::function<void(const ServerReply& reply)>;
 
     // --- request channel ---
     // Sends one request and returns at once. The callback runs once on the main thread when the
@@ -45,11 +56,48 @@ public:
     // is armed before then.
     static void syncInfoOneByOne();
 
-    // --- seams for the identity and synchronisation code ---
-    // What follows a handshake that passed every check, once the clock is set.
-    static void setHandshakeFollowUp(std::function<void()> followUp);
-    // What the "SyncInfo" timer runs.
-    static void setSyncRunner(std::function<void()> runner);
+    // --- identity, passport and login ---
+    // The player id the server assigned at login; "" before the first accepted login.
+    static std::string getIDCode();
+    static bool setIDCode(const std::string& id);
+    static int64_t getJoinTime();
+    static bool setJoinTime(int64_t time);
+    // True once a login kind was chosen (a passport account is stored).
+    static bool isPassportChose();
+    static int getPassportType();
+    // The stored account, or the device id when none is stored.
+    static std::string getPassportAccount();
+    // The stored nickname; with none stored and `forDisplay`, the guest name followed by the
+    // player id (after a space, except in Chinese).
+    static std::string getPassportNickname(bool forDisplay);
+    static std::string getPassportImageUrl();
+    static std::string getToken();
+    static void setToken(const std::string& token);
+    // Stores the new identity, drops the token, the player id and the queue, then logs in and
+    // synchronises. An empty account is a log-out: the callback gets true at once. Replies still
+    // in flight for the previous account are not applied.
+    static void changePassport(PassportType type, const std::string& account, const std::string& nickname,
+                               const std::string& imageUrl, ResultCallback callback);
+    // The guest sign-in: the device id as the account. Refused (false at once, nothing stored) when
+    // the platform gives no device id, since an empty account would mean a log-out.
+    static void changeToGuestPassport(ResultCallback callback);
+    // Logs in with the stored passport, then synchronises; the callback gets the synchronisation's
+    // result, or false when the login failed.
+    static void login(ResultCallback callback);
+
+    // --- synchronisation ---
+    // "tokencheck", then "syncinfo" uploading the queue when the server holds the copy this device
+    // last saw, else "loadinfo" replacing the local state. False when it cannot start (no server
+    // clock, no player id, one already running) or fails; true when the server took the queue,
+    // had nothing new to take, or its copy was loaded.
+    static void syncInfo(ResultCallback callback);
+    // What a loaded copy is handed to; none until the player models exist.
+    static void setStateReloader(StateReloader reloader);
+
+    // --- player pictures ---
+    // The framed, masked picture of a player (108 points wide): from the cache in the writable
+    // folder, else the default picture until the download arrives. The flag does not matter.
+    static engine::Sprite* getPlayerImageSprite(const std::string& imageUrl, bool flag);
 
     // --- stored player dates and versions ---
     static unsigned getUsedDiamonds();

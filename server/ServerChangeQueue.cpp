@@ -4,15 +4,6 @@
 #include "server/Server.h"
 #include "server/ServerTimers.h"
 
-namespace {
-
-std::function<void()>& syncRunner() {
-    static std::function<void()> runner;
-    return runner;
-}
-
-}  // namespace
-
 void Server::change(SyncInfoType type, const std::string& key, const std::string& value, bool syncNow) {
     if (!isQueueableSyncInfoType(type)) return;
     const std::string cipheredKey = CommonUtils::encrypt(key.c_str());
@@ -39,10 +30,6 @@ void Server::syncInfoOneByOne() {
     engine::Scheduler* scheduler = engine::Director::getInstance()->getScheduler();
     scheduler->unschedule("SyncInfo", server_timers::target());
     scheduler->schedule(
-        [](float) {
-            if (syncRunner()) syncRunner()();
-        },
+[](float) { Server::syncInfo(nullptr); },
         server_timers::target(), 0, 0, 0, false, "SyncInfo");
 }
-
-void Server::setSyncRunner(std::function<void()> runner) { syncRunner() = std::move(runner); }

@@ -7,7 +7,6 @@
 #include "common/DeviceClock.h"
 #include "engine/io/Settings.h"
 #include "engine/net/HttpClient.h"
-#include "server/NetworkMask.h"
 #include "server/Server.h"
 #include "server/ServerReply.h"
 
@@ -47,7 +46,7 @@ std::string requestObject(const Server::Parameters& parameters) {
 
 void Server::connect(const std::string& endpoint, const Parameters& parameters, ReplyCallback callback,
                      bool showMask, bool immediate, std::optional<engine::AliveToken> owner) {
-    if (showMask) network_mask::show();
+    if (showMask) CommonUtils::showNetworkMask();
 
     engine::HttpRequest request;
     request.url = "http://" + engine::Settings::current().serverHost + "/mvlnew/" + endpoint + ".do";
@@ -59,7 +58,7 @@ void Server::connect(const std::string& endpoint, const Parameters& parameters, 
     // The owner is checked here rather than by the client so that the mask always comes off.
     request.onComplete = [callback = std::move(callback), showMask, immediate,
                           owner = std::move(owner)](const engine::HttpResponse& response) {
-        if (showMask) network_mask::remove();
+        if (showMask) CommonUtils::removeNetworkMask();
         if (!immediate) {
             queuedRequestInFlight = false;
             sendNextWaiting();

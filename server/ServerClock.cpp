@@ -5,6 +5,7 @@
 #include "server/Server.h"
 #include "server/ServerReply.h"
 #include "server/ServerTimers.h"
+#include "ui/InviteCode.h"
 
 namespace {
 
@@ -15,11 +16,6 @@ int64_t serverTime = 0;
 // Frame time since serverTime was set; it never grows past one keep-alive period and the
 // channel's time-outs, since every handshake reply resets it.
 float serverTimeElapsed = 0;
-
-std::function<void()>& handshakeFollowUp() {
-    static std::function<void()> followUp;
-    return followUp;
-}
 
 engine::Scheduler* scheduler() { return engine::Director::getInstance()->getScheduler(); }
 
@@ -48,7 +44,12 @@ void onHandshakeReply(bool accepted, const std::string& text, const std::string&
     if (accepted) {
         if (const std::optional<int64_t> time = checkedHandshakeTime(text, deviceId)) {
             Server::setServerTime(*time);
-            if (handshakeFollowUp()) handshakeFollowUp()();
+            // The connection's next step: keep the copies in step, or finish a login still owed.
+            if (!Server::getIDCode().empty()) {
+                Server::syncInfoOneByOne();
+            } else if (Server::isPassportChose()) {
+                Server::login(nullptr);
+            }
         }
     }
     // A reply the channel accepted keeps the slow pace even when its own checks failed.
@@ -58,6 +59,8 @@ void onHandshakeReply(bool accepted, const std::string& text, const std::string&
 }  // namespace
 
 void Server::serverHandshake() {
+    // The settings popup shows the player id as the invite code; the server link starts here.
+    InviteCode::setSource(&Server::getIDCode);
     const std::string deviceId = CommonUtils::getDeviceUID();
     connect("handshake", {{"did", deviceId}, {"lt", std::to_string(DeviceClock::now())}},
             [deviceId](bool accepted, const std::string& text) { onHandshakeReply(accepted, text, deviceId); },
@@ -80,5 +83,3 @@ void Server::setServerTime(int64_t time) {
 }
 
 int64_t Server::getServerTime() { return serverTime + static_cast<int64_t>(serverTimeElapsed); }
-
-void Server::setHandshakeFollowUp(std::function<void()> followUp) { handshakeFollowUp() = std::move(followUp); }

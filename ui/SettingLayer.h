@@ -23,6 +23,5 @@ public:
     static std::string shareText();
 
 private:
-    void addButtons(float barY);
     void addSwitchRows(float rowY, float slotGap);
 };

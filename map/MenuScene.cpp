@@ -1,0 +1,21 @@
+#include "map/MenuScene.h"
+
+#include <algorithm>
+
+#include "engine/scene/Scene.h"
+
+using namespace engine;
+
+namespace {
+const Color4B kSea(15, 86, 143, 255);
+}
+
+bool MenuScene::init() {
+    if (!Scene::init()) return false;
+    // No level results are kept yet, so no level counts as passed.
+    const int passedLevels = 0;
+    focusLevel = std::min(passedLevels, kLastLevelIndex);
+    const Size size = getContentSize();
+    addChild(LayerColor::create(kSea, size.width, size.height));
+    return true;
+}

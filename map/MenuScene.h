@@ -1,0 +1,16 @@
+#pragma once
+// STAND-IN for the map scene: the real chart of 800 levels replaces this file. It keeps the shape
+// its openers rely on (construct, init, focusLevel) so that start-up and sign-in reach the map now.
+#include "engine/scene/Scene.h"
+
+class MenuScene : public engine::Scene {
+public:
+    static constexpr int kLastLevelIndex = 799;
+
+    // True when the map was built; on false the opener drops the scene.
+    bool init() override;
+
+    // The level index centred when the map is entered; init sets it to the smaller of the passed
+    // level count and the last level, and an opener may overwrite it before the scene runs.
+    int focusLevel = 0;
+};
