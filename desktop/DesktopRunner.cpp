@@ -16,6 +16,9 @@
 #include "engine/audio/Audio.h"
 #include "engine/base/Director.h"
 #include "engine/base/GLView.h"
+#include "engine/net/HttpClient.h"
+#include "engine/scene/Scene.h"
+#include "server/Server.h"
 #include "ui/DevelopmentScreens.h"
 
 using engine::Director;
@@ -54,15 +57,29 @@ engine::Size screenSize() {
     return {usable.w * 0.95f, usable.h * 0.95f};
 }
 
+// The game's launch; for --show, the named screen then stands alone over an empty scene.
+void startGameOrScreen(const DesktopOptions& options) {
+    startGame();
+    if (options.show.empty()) return;
+    auto* director = Director::getInstance();
+    director->replaceScene(engine::Scene::create());
+    director->mainLoop(0);   // the empty scene takes over before the game's first scene can move on
+    showDevelopmentScreen(options.show);
+}
+
 }  // namespace
 
 int runHeadless(const DesktopOptions& options) {
     DesktopQVUtils javaHelper;
-    startEmptyGame();
-    if (!options.show.empty()) showDevelopmentScreen(options.show);
+    startGameOrScreen(options);
     auto* director = Director::getInstance();
     const float dt = static_cast<float>(director->getAnimationInterval());
     for (long n = 0; !frameLimitReached(options, n) && !director->isEnded(); ++n) director->mainLoop(dt);
+    // The virtual clock outruns the network: the replies already asked for arrive before the run
+    // ends, so a short run still ends with its handshake answered.
+    engine::HttpClient::getInstance()->waitForAll();
+    director->mainLoop(0);
+    std::cerr << (Server::getServerTime() > 0 ? "server clock set" : "no server clock") << std::endl;
     int status = 0;
     if (!options.screenshot.empty()) {
         const auto* view = director->getOpenGLView();
@@ -70,6 +87,7 @@ int runHeadless(const DesktopOptions& options) {
         status = screenshotOffscreen(frame, options.screenshot) ? 0 : 1;
     }
     Director::reset();
+    stopGame();
     return status;
 }
 
@@ -101,8 +119,7 @@ int runWindowed(const DesktopOptions& options) {
         SdlRenderer drawing(sdlRenderer);
         auto* director = Director::getInstance();
         director->setRenderer(&drawing);
-        startEmptyGame();
-        if (!options.show.empty()) showDevelopmentScreen(options.show);
+        startGameOrScreen(options);
 
         Input input;
         const Uint64 ticksPerSecond = SDL_GetPerformanceFrequency();
@@ -135,7 +152,7 @@ int runWindowed(const DesktopOptions& options) {
         }
         director->setRenderer(nullptr);
         Director::reset();
-        engine::Audio::get()->end();
+        stopGame();
         engine::Audio::set(nullptr);
     }
     SDL_DestroyRenderer(sdlRenderer);

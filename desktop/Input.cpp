@@ -5,6 +5,7 @@
 #include "engine/base/Director.h"
 #include "engine/base/Event.h"
 #include "engine/base/EventDispatcher.h"
+#include "engine/ui/EditBox.h"
 
 using engine::Director;
 using Code = engine::EventTouch::EventCode;
@@ -25,7 +26,22 @@ void touch(Code code, SDL_Window* window, int x, int y) {
 
 }  // namespace
 
+bool Input::handleEditing(const SDL_Event& event) {
+    engine::EditBox* box = engine::EditBox::getFocused();
+    if (!box) return false;
+    if (event.type == SDL_TEXTINPUT) {
+        box->insertText(event.text.text);
+    } else if (event.type == SDL_KEYDOWN) {
+        const SDL_Keycode key = event.key.keysym.sym;
+        if (key == SDLK_BACKSPACE) box->deleteBackward();
+        else if (key == SDLK_RETURN || key == SDLK_KP_ENTER) box->sendReturn();
+    }
+    return true;
+}
+
 bool Input::handle(const SDL_Event& event, SDL_Window* window) {
+    const bool typing = event.type == SDL_TEXTINPUT || event.type == SDL_KEYDOWN;
+    if (typing && !_background && handleEditing(event)) return true;
     switch (event.type) {
         case SDL_QUIT:
             return false;
@@ -45,6 +61,8 @@ bool Input::handle(const SDL_Event& event, SDL_Window* window) {
             }
             break;
         case SDL_WINDOWEVENT:
+            if (event.window.event == SDL_WINDOWEVENT_MINIMIZED) setBackground(true);
+            if (event.window.event == SDL_WINDOWEVENT_RESTORED) setBackground(false);
             // A finger that leaves with the focus is cancelled, as when a phone call takes the screen.
             if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST && _pressed) {
                 _pressed = false;
@@ -54,7 +72,7 @@ bool Input::handle(const SDL_Event& event, SDL_Window* window) {
             }
             break;
         case SDL_KEYDOWN:
-            if (event.key.keysym.sym == SDLK_b && !event.key.repeat) toggleBackground();
+            if (event.key.keysym.sym == SDLK_b && !event.key.repeat) setBackground(!_background);
             break;
         default:
             break;
@@ -62,8 +80,9 @@ bool Input::handle(const SDL_Event& event, SDL_Window* window) {
     return true;
 }
 
-void Input::toggleBackground() {
-    _background = !_background;
+void Input::setBackground(bool background) {
+    if (background == _background) return;
+    _background = background;
     auto* app = engine::Application::getInstance();
     auto* director = Director::getInstance();
     if (_background) {

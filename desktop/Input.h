@@ -1,6 +1,7 @@
 #pragma once
-// Turns SDL's mouse and keyboard events into the game's input: the left mouse button is the finger,
-// the B key sends the game to the background and back (to try the lifecycle by hand).
+// Turns SDL's mouse and keyboard events into the game's input: the left mouse button is the finger;
+// typed text goes to the edit box being edited; minimising the window or the B key sends the game
+// to the background, restoring it or the B key again brings it back.
 #include <SDL.h>
 
 class Input {
@@ -9,7 +10,9 @@ public:
     bool handle(const SDL_Event& event, SDL_Window* window);
 
 private:
-    void toggleBackground();
+    void setBackground(bool background);
+    // Typing into the edit box being edited; false when no box is being edited.
+    static bool handleEditing(const SDL_Event& event);
     bool _pressed = false;
     bool _background = false;
 };

@@ -4,13 +4,11 @@
 #include <filesystem>
 #include <iostream>
 
-#include "common/CommonUtils.h"
-#include "engine/base/Director.h"
+#include "app/AppStart.h"
 #include "engine/base/GLView.h"
 #include "engine/io/FileUtils.h"
 #include "engine/io/Settings.h"
 #include "engine/platform/JavaBridge.h"
-#include "engine/scene/Scene.h"
 
 namespace fs = std::filesystem;
 
@@ -64,11 +62,10 @@ bool applyOptions(const DesktopOptions& options, const std::string& programFolde
     return true;
 }
 
-void startEmptyGame() {
-    auto* director = engine::Director::getInstance();
-    if (!director->getOpenGLView()) director->setOpenGLView(engine::GLView::create("Marivell"));
-    const engine::Size design = CommonUtils::designSize();
-    director->getOpenGLView()->setDesignResolutionSize(design.width, design.height,
-                                                       engine::ResolutionPolicy::FIXED_HEIGHT);
-    director->runWithScene(engine::Scene::create());
+void startGame() {
+    AppDelegate* app = startApplication();
+    app->initGLContextAttrs();
+    app->applicationDidFinishLaunching();
 }
+
+void stopGame() { destroyApplication(); }

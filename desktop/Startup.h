@@ -9,6 +9,8 @@
 // `programFolder` is where the executable lives (the default asset folder is "assets" next to it).
 bool applyOptions(const DesktopOptions& options, const std::string& programFolder, std::string* error);
 
-// Stands in for the game's start until it has one: the view with the game's design size, and an
-// empty scene.
-void startEmptyGame();
+// Starts the game as the phone's engine does: the start function, the context attributes the game
+// asks for, then its launch (which makes the view titled "Marivell" from the device frame).
+void startGame();
+// Destroys the game's application object; its audio shuts down with it.
+void stopGame();

@@ -40,7 +40,7 @@ const ButtonSpec kButtons[] = {
     {"Feedback", "window-set-feedback.png", &SettingLayer::feedbackBtnTouchUpInside},
 };
 
-std::string localized(const std::string& key) { return LocalLanguage::getInstance()->localizedString(key); }
+std::string localizedString(const std::string& key) { return LocalLanguage::getInstance()->localizedString(key); }
 
 Label* makeLabel(const std::string& text, float fontSize, const Color4B& color) {
     auto* label = Label::createWithSystemFont(text, CommonUtils::getSystemFont(false, FontRegular), fontSize);
@@ -51,7 +51,7 @@ Label* makeLabel(const std::string& text, float fontSize, const Color4B& color) 
 // A picture over its caption on a button exactly as wide as the slot's button width.
 ControlButton* makeCaptionedButton(const ButtonSpec& spec) {
     auto* picture = Sprite::createWithSpriteFrameName(spec.picture);
-    Label* caption = makeLabel(localized(spec.textKey), kButtonFontSize, kGreyText);
+    Label* caption = makeLabel(localizedString(spec.textKey), kButtonFontSize, kGreyText);
     const Size size(kButtonWidth, picture->getContentSize().height + caption->getContentSize().height);
     auto* button = ControlButton::create();
     button->setPreferredSize(size);
@@ -66,8 +66,8 @@ QVControlSwitch* makeSwitch(bool on) {
     auto* control = QVControlSwitch::create(Sprite::createWithSpriteFrameName("window-set-on.png"),
                                             Sprite::createWithSpriteFrameName("window-set-off.png"),
                                             Sprite::createWithSpriteFrameName("window-set-switch.png"),
-                                            makeLabel(localized("ON"), kRowFontSize, Color4B::WHITE),
-                                            makeLabel(localized("OFF"), kRowFontSize, Color4B::WHITE));
+                                            makeLabel(localizedString("ON"), kRowFontSize, Color4B::WHITE),
+                                            makeLabel(localizedString("OFF"), kRowFontSize, Color4B::WHITE));
     if (control) control->setOn(on);
     return control;
 }
@@ -82,7 +82,7 @@ bool switchState(Ref* sender) {
 SettingLayer* SettingLayer::create() { return createAutoreleased<SettingLayer>(); }
 
 bool SettingLayer::init() {
-    if (!PopupLayer::init(localized("Setting"), kHeight, true)) return false;
+    if (!PopupLayer::init(localizedString("Setting"), kHeight, true)) return false;
 
     auto* bar = Scale9Sprite::createWithSpriteFrameName("window-bar.png", kBarCapInsets);
     bar->setPreferredSize(kBarSize);
@@ -117,7 +117,7 @@ void SettingLayer::addSwitchRows(float rowY, float slotGap) {
         {"Sound", CommonUtils::getSoundAvailable(), &SettingLayer::soundSwitchValueChange, false},
     };
     for (const Row& row : rows) {
-        Label* label = makeLabel(localized(row.textKey), kRowFontSize, kGreyText);
+        Label* label = makeLabel(localizedString(row.textKey), kRowFontSize, kGreyText);
         QVControlSwitch* control = makeSwitch(row.on);
         if (!control) continue;
         const float labelWidth = label->getContentSize().width;

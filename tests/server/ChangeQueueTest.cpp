@@ -66,20 +66,19 @@ TEST_F(ChangeQueueTest, DamagedStoredLinesAreDroppedAndTheRestLoads) {
 }
 
 TEST_F(ChangeQueueTest, SyncNowArmsOneSynchronisationOnTheNextFrame) {
-    int syncs = 0;
-    Server::setSyncRunner([&] { ++syncs; });
+    readyToSync();
     Server::change(PropsNum, "1", "1", false);
     frames(2);
-    EXPECT_EQ(syncs, 0);
+    EXPECT_EQ(syncsStarted(), 0u);
 
     Server::change(PropsNum, "1", "2", true);
     Server::change(PropsNum, "2", "2", true);
     Server::syncInfoOneByOne();
-    EXPECT_EQ(syncs, 0);
+    EXPECT_EQ(syncsStarted(), 0u);
     frames(1);
-    EXPECT_EQ(syncs, 1);
+    EXPECT_EQ(syncsStarted(), 1u);
     frames(5);
-    EXPECT_EQ(syncs, 1);
+    EXPECT_EQ(syncsStarted(), 1u);
 }
 
 }  // namespace

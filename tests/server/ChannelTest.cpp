@@ -6,6 +6,7 @@
 
 #include "common/CommonUtils.h"
 #include "engine/core/Ref.h"
+#include "engine/scene/Scene.h"
 #include "engine/io/Base64.h"
 #include "server/Server.h"
 #include "server/ServerReply.h"
@@ -134,6 +135,21 @@ TEST_F(ChannelTest, ReplyForAnOwnerThatIsGoneIsDropped) {
     ASSERT_TRUE(waitForReplies());
     EXPECT_EQ(outcome.calls, 1);
     living->release();
+}
+
+TEST_F(ChannelTest, NetworkMaskCoversTheRequestUntilItsReplyArrives) {
+    devServer->setFault("handshake", {.delayMilliseconds = 200});
+    Server::connect("handshake", {}, nullptr, true, true);   // no callback: the mask still comes off
+    EXPECT_NE(scene()->getChildByName("MyNetworkLoadingMask"), nullptr);
+    ASSERT_TRUE(waitForReplies());
+    EXPECT_EQ(scene()->getChildByName("MyNetworkLoadingMask"), nullptr);
+
+    devServer->setFault("handshake", {.status = "fail"});
+    Outcome outcome;
+    Server::connect("handshake", {}, record(outcome), true, true);
+    ASSERT_TRUE(waitForReplies());
+    EXPECT_EQ(outcome.calls, 1);
+    EXPECT_EQ(scene()->getChildByName("MyNetworkLoadingMask"), nullptr);
 }
 
 TEST_F(ChannelTest, QueuedRequestsGoOutOneAfterTheOther) {

@@ -1,5 +1,6 @@
 // The handshake and the server clock: every reply clears the clock first, the keep-alive paces
-// itself by how the channel took the reply, and the clock counts on with frame time.
+// itself by how the channel took the reply, an accepted one leads on to a synchronisation or a
+// login, and the clock counts on with frame time.
 #include "server/Server.h"
 #include "tests/server/ServerFixture.h"
 
@@ -13,13 +14,14 @@ protected:
     void SetUp() override {
         ServerFixture::SetUp();
         setDeviceTime(kDeviceNow);
-        Server::setHandshakeFollowUp([this] { ++followUps; });
+        Server::setIDCode("100001");
     }
 
-    // Sends one handshake and handles its reply.
+    // Sends one handshake and handles its reply and the frame after it.
     void handshakeOnce() {
         Server::serverHandshake();
         ASSERT_TRUE(waitForReplies());
+        frames(1);
     }
 
     // Handshakes the server has received after `seconds` more of frame time.
@@ -29,14 +31,13 @@ protected:
         return devServer->requestCount("handshake");
     }
 
-    int followUps = 0;
 };
 
 struct HandshakeCase {
     const char* name;
     devserver::ReplyFault fault;
     int64_t clock;            // the clock after the reply
-    bool followUp;            // the step after an accepted handshake ran
+    bool followUp;            // the synchronisation after an accepted handshake started
     double nextHandshake;     // seconds until the keep-alive sends the next one
 };
 
@@ -71,11 +72,11 @@ TEST_F(HandshakeTest, ReplyDecidesClockFollowUpAndKeepAlivePace) {
         Server::setServerTime(kServerNow - 5000);
         devServer->clearRequests();
         devServer->setFault("handshake", handshakeCase.fault);
-        followUps = 0;
 
         handshakeOnce();
         EXPECT_EQ(Server::getServerTime(), handshakeCase.clock);
-        EXPECT_EQ(followUps, handshakeCase.followUp ? 1 : 0);
+        // A "time" of 0 passes, but a synchronisation needs a clock: none goes out.
+        EXPECT_EQ(syncsStarted(), handshakeCase.followUp && handshakeCase.clock > 0 ? 1u : 0u);
 
         EXPECT_EQ(handshakesAfter(handshakeCase.nextHandshake - 0.05), 1u);
         EXPECT_EQ(handshakesAfter(0.1), 2u);

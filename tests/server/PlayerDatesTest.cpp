@@ -19,7 +19,7 @@ protected:
             engine::Director::getInstance()->getEventDispatcher()->addCustomEventListener(
                 name, [this, name](engine::EventCustom*) { events.push_back(name); });
         }
-        Server::setSyncRunner([this] { ++syncs; });
+        readyToSync();
     }
     void TearDown() override {
         engine::setAtomicWriteFaultHook({});
@@ -27,7 +27,6 @@ protected:
     }
 
     std::vector<std::string> events;
-    int syncs = 0;
 };
 
 struct MirroredCase {
@@ -57,7 +56,7 @@ TEST_F(PlayerDatesTest, MirroredSettersQueueFromTheGameAndAnnounceFromTheServer)
         SCOPED_TRACE(mirrored.playerInfoKey);
         Sync::getInstance()->infos.clear();
         events.clear();
-        syncs = 0;
+        devServer->clearRequests();
 
         ASSERT_TRUE(mirrored.set(true));
         EXPECT_EQ(InfoUtils::getInstance()->stringForKey("Player", mirrored.storeKey), mirrored.value);
@@ -70,7 +69,7 @@ TEST_F(PlayerDatesTest, MirroredSettersQueueFromTheGameAndAnnounceFromTheServer)
         EXPECT_TRUE(events.empty());
         EXPECT_EQ(queuedChanges(), (std::vector<PlainChange>{{PlayerInfo, mirrored.playerInfoKey, mirrored.value}}));
         frames(1);
-        EXPECT_EQ(syncs, 1);
+        EXPECT_EQ(syncsStarted(), 1u);
     }
 }
 

@@ -6,6 +6,7 @@
 #include "common/CommonUtils.h"
 #include "common/DeviceClock.h"
 #include "common/InfoUtils.h"
+#include "common/JavaHelper.h"
 #include "engine/base/Director.h"
 #include "engine/io/Settings.h"
 #include "engine/net/HttpClient.h"
@@ -26,8 +27,7 @@ void ServerFixture::SetUp() {
     engine::Settings::setCurrent(*settings);
 
     Server::serverDisconnect();
-    Server::setHandshakeFollowUp({});
-    Server::setSyncRunner({});
+    Server::setStateReloader({});
     Server::setReadTimeout(60);
     Sync::destroyInstance();
     InfoUtils::destroyInstance();
@@ -37,11 +37,11 @@ void ServerFixture::TearDown() {
     waitForReplies();
     devServer->stop();
     Server::serverDisconnect();
-    Server::setHandshakeFollowUp({});
-    Server::setSyncRunner({});
+    Server::setStateReloader({});
     Server::setReadTimeout(60);
     Sync::destroyInstance();
     InfoUtils::destroyInstance();
+    bridge.reset();
     DeviceClock::setSource({});
     HarnessTest::TearDown();
 }
@@ -56,8 +56,33 @@ bool ServerFixture::waitForReplies(double realSeconds) {
     return true;
 }
 
+bool ServerFixture::waitUntil(const std::function<bool()>& done, double realSeconds) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(realSeconds);
+    while (!done()) {
+        if (std::chrono::steady_clock::now() > deadline) return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        engine::Director::getInstance()->mainLoop(0);
+    }
+    return true;
+}
+
 void ServerFixture::setDeviceTime(int64_t now) {
     DeviceClock::setSource([now] { return now; });
+}
+
+void ServerFixture::setDeviceId(const std::string& id) {
+    bridge = std::make_unique<testing_support::RecordingBridge>(JavaHelper::kClassPath);
+    bridge->answer("getMobileId", id);
+}
+
+void ServerFixture::readyToSync(const std::string& playerId) {
+    Server::setServerTime(kFixtureServerTime);
+    Server::setIDCode(playerId);
+}
+
+size_t ServerFixture::syncsStarted() {
+    EXPECT_TRUE(waitForReplies());
+    return devServer->requestCount("tokencheck");
 }
 
 void PrintTo(const PlainChange& change, std::ostream* out) {

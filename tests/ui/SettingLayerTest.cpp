@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "common/AudioEngine.h"
 #include "common/CommonUtils.h"
+#include "common/LocalLanguage.h"
+#include "engine/platform/JavaBridge.h"
 #include "engine/io/Settings.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Scale9Sprite.h"
@@ -103,6 +106,27 @@ TEST_F(SettingLayerTest, ThreeButtonsShareTheWidthUnderTwoSwitchRows) {
         EXPECT_NEAR(control->getPositionX(), labelX + labelWidth / 2 + switchWidth / 2 + 5, 1e-3);
         EXPECT_EQ(label->getPositionY(), rowY);
         EXPECT_EQ(control->getPositionY(), rowY);
+    }
+}
+
+TEST_F(SettingLayerTest, EveryTextComesFromTheStringTable) {
+    // In Chinese no text of the popup can pass for its key.
+    LocalLanguage::destroyInstance();
+    Device::setLanguageCode("zh");
+    open();
+    std::vector<Label*> labels;
+    std::vector<Node*> pending{popup};
+    while (!pending.empty()) {
+        Node* node = pending.back();
+        pending.pop_back();
+        if (auto* label = dynamic_cast<Label*>(node)) labels.push_back(label);
+        for (Node* child : node->getChildren()) pending.push_back(child);
+    }
+    EXPECT_EQ(labels.size(), 1u + 3 + 2 + 2 * 2);   // title, captions, row names, ON and OFF of each switch
+    const std::vector<std::string> keys = {"Setting", "Share", "Rate", "Help", "Music", "Sound", "ON", "OFF"};
+    for (Label* label : labels) {
+        EXPECT_FALSE(label->getString().empty());
+        EXPECT_EQ(std::find(keys.begin(), keys.end(), label->getString()), keys.end()) << label->getString();
     }
 }
 

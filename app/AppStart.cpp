@@ -1,0 +1,21 @@
+#include "app/AppStart.h"
+
+#include <memory>
+
+#include "engine/platform/JavaBridge.h"
+
+namespace {
+std::unique_ptr<AppDelegate>& heldApplication() {
+    static std::unique_ptr<AppDelegate> application;
+    return application;
+}
+}  // namespace
+
+AppDelegate* startApplication(AppDelegate::ServerLink server) {
+    engine::logDebug("main", "Marivell starts");
+    heldApplication().reset();
+    heldApplication() = std::make_unique<AppDelegate>(std::move(server));
+    return heldApplication().get();
+}
+
+void destroyApplication() { heldApplication().reset(); }
