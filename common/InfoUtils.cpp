@@ -111,8 +111,11 @@ bool InfoUtils::save(Info& info) {
         return false;
     }
     const bool written = atomicWriteFile(info.path, bytes);
-    // A failed write leaves the old file in place, which the old digest still vouches for.
-    if (written) settings->setStringForKey(info.recordName, digest);
+    // A write can also fail after its rename (the folder sync), with the new file already in place:
+    // the new digest must then follow it. It never vouches for a file this write did not put there.
+    if (written || FileUtils::getInstance()->getStringFromFile(info.path) == bytes) {
+        settings->setStringForKey(info.recordName, digest);
+    }
     settings->deleteValueForKey(pendingKey);
     settings->flush();
     return written;

@@ -29,7 +29,6 @@ bool Server::haveUnSyncInfo() { return !Sync::getInstance()->infos.empty(); }
 void Server::syncInfoOneByOne() {
     engine::Scheduler* scheduler = engine::Director::getInstance()->getScheduler();
     scheduler->unschedule("SyncInfo", server_timers::target());
-    scheduler->schedule(
-[](float) { Server::syncInfo(nullptr); },
-        server_timers::target(), 0, 0, 0, false, "SyncInfo");
+    scheduler->schedule([](float) { Server::syncInfo(nullptr); }, server_timers::target(), 0, 0, 0, false,
+                        "SyncInfo");
 }

@@ -1,7 +1,6 @@
 #include "engine/actions/CompositeActions.h"
 
 #include <algorithm>
-#include <limits>
 
 namespace engine {
 
@@ -120,23 +119,24 @@ void Spawn::startWithTarget(Node* target) {
 }
 
 void Spawn::advance(float dt) {
-    float overshoot = std::numeric_limits<float>::max();
+    // What is left of dt is what the member finishing last did not need; members that finished in
+    // earlier steps needed none of it.
+    float overshoot = dt;
     bool allFinished = true;
     for (size_t i = 0; i < _actions.size(); ++i) {
+        if (_finished[i]) continue;
         FiniteTimeAction* action = _actions[i].get();
-        if (!_finished[i]) {
-            action->step(dt);
-            if (stopped()) return;
-            if (!action->isDone()) {
-                allFinished = false;
-                continue;
-            }
-            _finished[i] = true;
-            action->stop();
+        action->step(dt);
+        if (stopped()) return;
+        if (!action->isDone()) {
+            allFinished = false;
+            continue;
         }
+        _finished[i] = true;
+        action->stop();
         overshoot = std::min(overshoot, leftoverTime(action, dt));
     }
-    if (allFinished) finish(_actions.empty() ? dt : overshoot);
+    if (allFinished) finish(overshoot);
 }
 
 void Spawn::stopRunningMembers() {

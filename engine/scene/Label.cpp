@@ -89,7 +89,8 @@ void Label::setLineBreakWithoutSpace(bool breakAnywhere) {
 void Label::relayout() {
     if (isCharMap()) {
         float count = static_cast<float>(_text.size());
-        setContentSize(Size(count * static_cast<float>(_itemWidth), _text.empty() ? 0.0f : float(_itemHeight)));
+        setContentSize(Size(count * pointsFromPixels(float(_itemWidth)),
+                            _text.empty() ? 0.0f : pointsFromPixels(float(_itemHeight))));
         return;
     }
     _face = text::resolveFace(_style.fontName, _text);
@@ -128,14 +129,15 @@ void Label::drawCharMap(Renderer& renderer, const AffineTransform& nodeToWorld) 
         renderer.drawPlaceholder(nodeToWorld, Rect(Vec2::ZERO, _contentSize), _charMapFile, tint, false);
         return;
     }
-    float cellW = pixelsFromPoints(float(_itemWidth)), cellH = pixelsFromPoints(float(_itemHeight));
-    int columns = std::max(1, static_cast<int>(float(picture->getPixelsWide()) / cellW));
-    int rows = std::max(1, static_cast<int>(float(picture->getPixelsHigh()) / cellH));
+    float cellW = float(_itemWidth), cellH = float(_itemHeight);
+    float pointsW = pointsFromPixels(cellW), pointsH = pointsFromPixels(cellH);
+    int columns = std::max(1, picture->getPixelsWide() / _itemWidth);
+    int rows = std::max(1, picture->getPixelsHigh() / _itemHeight);
     for (size_t i = 0; i < _text.size(); ++i) {
         int index = static_cast<unsigned char>(_text[i]) - _startChar;
         if (index < 0 || index >= columns * rows) continue;   // not in the map: an empty cell
         Rect source(float(index % columns) * cellW, float(index / columns) * cellH, cellW, cellH);
-        Rect dest(float(i) * float(_itemWidth), 0, float(_itemWidth), float(_itemHeight));
+        Rect dest(float(i) * pointsW, 0, pointsW, pointsH);
         renderer.drawImage(nodeToWorld, dest, _charMapFile, source, tint, false, false, false);
     }
 }

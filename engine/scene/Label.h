@@ -4,7 +4,8 @@
 //
 // Content size: a system-font label with dimensions takes them (a zero height becomes the text's
 // height); without, the text's size; an outline widens both by twice its width. A character-map
-// label is (characters × cell width) × cell height.
+// label's cells are given in pixels of its picture (the callers scale point sizes by the content
+// scale), so it is (characters × cell width) × cell height ÷ the content scale factor in points.
 #include <string>
 
 #include "engine/render/Renderer.h"
@@ -25,7 +26,7 @@ public:
                                 const Size& dimensions = Size::ZERO,
                                 TextHAlignment hAlignment = TextHAlignment::LEFT,
                                 TextVAlignment vAlignment = TextVAlignment::TOP);
-    // Cells of itemWidth × itemHeight points, left to right then top to bottom, from `startChar`.
+    // Cells of itemWidth × itemHeight pixels, left to right then top to bottom, from `startChar`.
     static Label* createWithCharMap(const std::string& charMapFile, int itemWidth, int itemHeight, int startChar);
     bool init() override;
 
@@ -76,7 +77,7 @@ protected:
     TextLayout _layout;
 
     std::string _charMapFile;
-    int _itemWidth = 0, _itemHeight = 0, _startChar = 0;
+    int _itemWidth = 0, _itemHeight = 0, _startChar = 0;   // cells in pixels
 };
 
 // A character-map label built in one call.

@@ -25,7 +25,9 @@ void ParallaxNode::removeAllChildrenWithCleanup(bool cleanup) {
 }
 
 void ParallaxNode::updateChildPositions() {
-    const Vec2& position = getPosition();
+    Vec2 position = getPosition();
+    for (const Node* ancestor = getParent(); ancestor; ancestor = ancestor->getParent())
+        position += ancestor->getPosition();
     for (const Layer& layer : _layers)
         layer.child->setPosition(Vec2(-position.x + position.x * layer.ratio.x + layer.offset.x,
                                       -position.y + position.y * layer.ratio.y + layer.offset.y));

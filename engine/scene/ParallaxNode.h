@@ -1,6 +1,7 @@
 #pragma once
-// Moves each child by a ratio of its own movement: a child added with ratio r and offset o stands
-// at o + r × (this node's position), in world terms, wherever this node moves.
+// Moves each child by a ratio of this node's movement: a child added with ratio r and offset o
+// stands at o + r × p, where p is this node's position plus the positions of all its ancestors, so
+// scrolling a container that holds the parallax node moves the children by r of the scroll.
 #include <vector>
 
 #include "engine/scene/Node.h"

@@ -61,6 +61,7 @@ void ParticleSystem::resetSystem() {
     _active = !_empty;
     _elapsed = 0;
     _sinceStop = 0;
+    scheduleUpdate();   // a finished system has stopped its timing
 }
 
 void ParticleSystem::update(float dt) {

@@ -16,7 +16,8 @@
 //           "opacity": 255, "visible": true,
 //           "frame": "a.png"                     (sprite: a sprite-frame name),
 //           "charMap": "digits.png", "itemWidth": 20, "itemHeight": 28, "startChar": "0",
-//           "text": "12"                         (atlas: a character-map label),
+//           "text": "12"                         (atlas: a character-map label, cells in pixels
+//                                                 of its picture),
 //           "keys": [ { "frame": 0, "position": [x, y], "scale": 1, "rotation": 0,
 //                       "opacity": 255, "visible": true }, ... ],
 //           "children": [ node, ... ] }

@@ -10,7 +10,6 @@
 #include "engine/audio/Audio.h"
 #include "engine/audio/NullAudio.h"
 #include "engine/base/Director.h"
-#include "engine/base/EventDispatcher.h"
 #include "engine/io/FileUtils.h"
 #include "engine/render/SpriteFrameCache.h"
 #include "server/Server.h"
@@ -58,6 +57,7 @@ const char* const kSheet =
 
 void AppFixture::SetUp() {
     HarnessTest::SetUp();
+    _settings = engine::Settings::current();
     engine::Audio::set(std::make_unique<LoggingAudio>(&log));
     Server::serverDisconnect();
     InfoUtils::destroyInstance();
@@ -79,6 +79,7 @@ void AppFixture::TearDown() {
     engine::SpriteFrameCache::getInstance()->removeSpriteFramesFromFile("texture.plist");
     HarnessTest::TearDown();
     engine::Audio::set(nullptr);
+    engine::Settings::setCurrent(_settings);
 }
 
 AppDelegate::ServerLink AppFixture::recordingServer(bool passportChosen) {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "app/AppDelegate.h"
+#include "engine/io/Settings.h"
 #include "tests/support/Harness.h"
 
 class AppFixture : public HarnessTest {
@@ -22,4 +23,7 @@ protected:
     // Runs before the handshake is logged, to look at the state the launch has reached by then.
     std::function<void()> atHandshake;
     std::vector<std::string> log;
+
+private:
+    engine::Settings _settings;   // put back after the test
 };

@@ -21,6 +21,15 @@ namespace {
 
 using FirstSceneTest = AppFixture;
 
+// Whether a label below `root` shows exactly `text`.
+bool showsText(Node* root, const std::string& text) {
+    if (!root) return false;
+    if (auto* label = dynamic_cast<Label*>(root); label && label->getString() == text) return true;
+    for (Node* child : root->getChildren())
+        if (showsText(child, text)) return true;
+    return false;
+}
+
 template <class T>
 bool running() {
     return dynamic_cast<T*>(Director::getInstance()->getRunningScene()) != nullptr;
@@ -61,10 +70,8 @@ TEST_F(FirstSceneTest, SplashStaysWithAMessageWhenNoNextSceneIsBuilt) {
         Director::getInstance()->replaceScene(loading);
         advance(0.5);
         EXPECT_EQ(scene(), loading);
-        auto* message = findNode("MyGlobalMsgBox");
-        ASSERT_NE(message, nullptr);
-        auto* text = findNode<Label>("//MyGlobalMsgBox//*");
-        (void)text;
+        EXPECT_TRUE(showsText(findNode("MyGlobalMsgBox"),
+                              LocalLanguage::getInstance()->localizedString("LoadFailed")));
     }
 }
 

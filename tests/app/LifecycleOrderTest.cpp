@@ -6,6 +6,7 @@
 #include "app/LoadingScene.h"
 #include "common/CommonUtils.h"
 #include "common/InfoUtils.h"
+#include "engine/audio/Audio.h"
 #include "engine/base/Director.h"
 #include "engine/base/EventDispatcher.h"
 #include "engine/base/GLView.h"

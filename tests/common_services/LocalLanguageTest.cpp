@@ -96,6 +96,11 @@ TEST_F(LocalLanguageTest, TableTextsAreFormattedOnlyThroughTheCheckedFormatter) 
     // A player-supplied argument is data, never a format.
     EXPECT_EQ(language->localizedFormat("UseMyInviteCode", {std::string("%s%n%d")}),
               " Enter my invite code %s%n%d to get a welcome gift.");
+
+    // Number formats take a plain int, in both tables.
+    EXPECT_EQ(language->localizedFormat("Level", {12}), "Level 12");
+    EXPECT_EQ(language->localizedFormat("Level", {std::string("12")}), language->localizedString("Level"));
+    EXPECT_EQ(languageFor("zh")->localizedFormat("Level", {12}), "第12关");
 }
 
 TEST(SystemFontTest, EveryWeightNamesItsFamily) {

@@ -67,9 +67,9 @@ std::set<std::string> keysLookedUpInCode() {
     return keys;
 }
 
-// Keys the code builds at run time, so no literal names them.
+// Keys the code builds at run time or keeps in tables of its own, so no lookup names them literally.
 std::set<std::string> keysBuiltInCode() {
-    std::set<std::string> keys;
+    std::set<std::string> keys = {"Share", "Rate", "Help", "Feedback", "Music", "Sound"};   // settings captions
     for (int section = 0; section < 10; ++section) {
         keys.insert(engine::format("Help_%d_0", section));
         keys.insert(engine::format("Help_%d_1", section));
@@ -98,15 +98,19 @@ TEST(StringTablesTest, TranslationsTakeTheSameArgumentsInTheSameOrder) {
 }
 
 TEST(StringTablesTest, FormatsTakeTheArgumentsTheirCallersPass) {
-    const std::vector<std::string> oneText = {"s"};
+    const std::vector<std::string> oneText = {"s"}, oneNumber = {"d"};
     const std::pair<const char*, std::vector<std::string>> formats[] = {
-        {"AchievementRealized", oneText}, {"TaskRealized", oneText},   {"NewbieTaskRealized", oneText},
-        {"RoleCanUnlock", oneText},       {"RoleCanUpgrade", oneText}, {"GameShareWord", oneText},
-        {"UseMyInviteCode", oneText},
+        {"AchievementRealized", oneText}, {"TaskRealized", oneText},    {"NewbieTaskRealized", oneText},
+        {"RoleCanUnlock", oneText},       {"RoleCanUpgrade", oneText},  {"GameShareWord", oneText},
+        {"UseMyInviteCode", oneText},     {"Level", oneNumber},         {"LevelInStep", oneNumber},
+        {"LevelInTime", oneNumber},       {"DayIdx", oneNumber},        {"YourRank", oneNumber},
+        {"PlayerLevel", oneNumber},       {"RoleLevel", oneNumber},     {"ShareTips", {}},
+        {"NetOperating", {}},             {"NeedServer", {}},           {"SyncFailed", {}},
     };
     engine::ValueMap en = readTable("en"), zh = readTable("zh");
     for (const auto& [key, conversions] : formats) {
         SCOPED_TRACE(key);
+        ASSERT_TRUE(en.count(key) && zh.count(key));
         EXPECT_EQ(conversionsOf(en[key].asString()), conversions);
         EXPECT_EQ(conversionsOf(zh[key].asString()), conversions);
     }

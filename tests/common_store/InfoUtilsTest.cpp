@@ -168,4 +168,33 @@ TEST_F(InfoUtilsTest, ACrashAtAnyStepOfAWriteLeavesTheOldOrTheNewStore) {
     }
 }
 
+// An I/O error at one step (the game keeps running) must not cost the store either, even when the
+// step that fails comes after the new file is already in place.
+TEST_F(InfoUtilsTest, AWriteThatFailsAtOneStepLeavesTheOldOrTheNewStore) {
+    auto failOnlyStep = [](int n) {
+        auto calls = std::make_shared<int>(0);
+        engine::setAtomicWriteFaultHook([calls, n](engine::AtomicWriteStep) { return ++*calls != n; });
+        return calls;
+    };
+    auto steps = failOnlyStep(0);
+    EXPECT_TRUE(info()->setStringForKey("Passed", "Count", "0"));
+    engine::setAtomicWriteFaultHook({});
+    ASSERT_GT(*steps, 0);
+
+    for (int n = 1; n <= *steps; ++n) {
+        SCOPED_TRACE("step " + std::to_string(n) + " fails");
+        ASSERT_TRUE(info()->setStringForKey("Passed", "Count", "10"));
+        ASSERT_TRUE(info()->setStringForKey("Passed", "Other", "x"));
+        simulateRestart();
+
+        failOnlyStep(n);
+        info()->setStringForKey("Passed", "Count", "11");
+        engine::setAtomicWriteFaultHook({});
+        simulateRestart();
+        const std::string count = info()->stringForKey("Passed", "Count");
+        EXPECT_TRUE(count == "10" || count == "11") << count;
+        EXPECT_EQ(info()->stringForKey("Passed", "Other"), "x");
+    }
+}
+
 }  // namespace

@@ -9,8 +9,10 @@
 #include "desktop/ViewMapping.h"
 #include "engine/base/Director.h"
 #include "engine/scene/Label.h"
+#include "engine/scene/Scale9Sprite.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
+#include "engine/ui/ControlButton.h"
 #include "tests/support/Harness.h"
 
 using namespace engine;
@@ -112,8 +114,21 @@ TEST_F(RenderSceneTest, EachNodeShowsItsColourWhereItStands) {
     title->setPosition(384, 760);
     scene()->addChild(title);
 
+    // A button stretches its nine-slice background to its preferred size; the title sits in the middle.
+    auto* background = Scale9Sprite::create(writePicture("blue.png", {0, 60, 220, 255}), Rect(8, 8, 16, 16));
+    ASSERT_TRUE(background);
+    auto* button = ControlButton::create(Label::createWithSystemFont("OK", "Arial", 30), background);
+    button->setPreferredSize(Size(240, 100));
+    button->setPosition(384, 380);
+    scene()->addChild(button);
+
     drawAndReadBack();
 
+    const Rect buttonBox = button->getBoundingBox();
+    EXPECT_EQ(buttonBox.size, Size(240, 100));
+    expectNear(at({buttonBox.getMinX() + 10, buttonBox.getMidY()}), {0, 60, 220}, "button's left edge");
+    expectNear(at({buttonBox.getMaxX() - 10, buttonBox.getMinY() + 10}), {0, 60, 220}, "button's corner");
+    expectNear(at({buttonBox.getMaxX() + 8, buttonBox.getMidY()}), sea, "right of the button");
     expectNear(at({20, 20}), sea, "background layer");
     expectNear(at({200, 1100}), {255, 0, 0}, "red layer");
     expectNear(at({100 + 2, 1000 + 2}), {255, 0, 0}, "red layer's bottom-left corner");

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/actions/Actions.h"
+#include "engine/base/Director.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
 #include "tests/engine_draw/DrawFixture.h"
@@ -58,6 +59,19 @@ TEST_F(ActionTimingTest, SpawnRunsUntilItsLongestMemberEnds) {
     frames(1);
     EXPECT_EQ(node->getNumberOfRunningActions(), 0u) << "frame 30";
     EXPECT_EQ(node->getOpacity(), 0);
+}
+
+TEST_F(ActionTimingTest, ALongFrameHandsTheSpawnsLeftoverTimeToTheNextStep) {
+    // A stalled frame of 0.25 s: the short member ends exactly in the first, the long one 0.1 s
+    // before the end of the second, and that 0.1 s is the whole of the following delay.
+    bool called = false;
+    node->runAction(Sequence::create(Spawn::create(DelayTime::create(0.25f), DelayTime::create(0.4f), nullptr),
+                                     DelayTime::create(0.1f), CallFunc::create([&] { called = true; }), nullptr));
+    Director::getInstance()->mainLoop(0.25f);
+    EXPECT_FALSE(called);
+    Director::getInstance()->mainLoop(0.25f);
+    EXPECT_TRUE(called);
+    EXPECT_EQ(node->getNumberOfRunningActions(), 0u);
 }
 
 TEST_F(ActionTimingTest, EmptySpawnAndEmptySequenceFinishInTheFirstFrame) {

@@ -136,6 +136,22 @@ TEST_F(DrawingNodesTest, ParallaxChildrenMoveByTheirRatio) {
     EXPECT_EQ(near->getPosition(), Vec2::ZERO);
 }
 
+TEST_F(DrawingNodesTest, ScrollingTheParallaxContainerMovesTheChildrenByTheirRatio) {
+    // As on the map: the parallax node stands still in a container that a scroll view moves.
+    Node* container = Node::create();
+    ParallaxNode* parallax = ParallaxNode::create();
+    Node* tiles = Node::create();
+    parallax->addChild(tiles, 1, Vec2(0, 0.05f), Vec2::ZERO);
+    container->addChild(parallax);
+    scene()->addChild(container);
+    for (float d : {0.0f, 1000.0f, 5000.0f}) {
+        container->setPosition(0, -d);
+        drawScene();
+        EXPECT_NEAR(container->convertToNodeSpace(tiles->convertToWorldSpace(Vec2::ZERO)).y, 0.95f * d, 1e-2)
+            << "0.95 of the scroll within the container at " << d;
+    }
+}
+
 TEST_F(DrawingNodesTest, ParticlesEndAfterTheirDurationAndLifeAndMissingOnesLeaveAtOnce) {
     writeFile("burst.plist",
               R"(<plist><dict><key>duration</key><real>0.5</real><key>particleLifespan</key><real>0.25</real>
@@ -152,6 +168,16 @@ TEST_F(DrawingNodesTest, ParticlesEndAfterTheirDurationAndLifeAndMissingOnesLeav
     EXPECT_EQ(scene()->getChildrenCount(), 1u) << "the last particles still live";
     frames(15);
     EXPECT_EQ(scene()->getChildrenCount(), 0u);
+
+    ParticleSystem* again = ParticleSystem::create("burst.plist");
+    scene()->addChild(again);
+    frames(45);
+    EXPECT_FALSE(again->isActive());
+    again->resetSystem();
+    EXPECT_TRUE(again->isActive());
+    frames(30);
+    EXPECT_FALSE(again->isActive()) << "a reset system keeps its duration again";
+    again->removeFromParent();
 
     ParticleSystem* missing = ParticleSystem::create("game-particle-star.plist");
     ASSERT_NE(missing, nullptr);

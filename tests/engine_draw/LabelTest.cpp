@@ -1,6 +1,7 @@
 // Labels: font choice, measuring, wrapping, content sizes and drawing.
 #include <string>
 
+#include "engine/base/Director.h"
 #include "engine/render/TextLayout.h"
 #include "engine/render/TextMetrics.h"
 #include "engine/scene/Label.h"
@@ -160,6 +161,26 @@ TEST_F(LabelTest, CharMapLabelsDrawOneCellPerCharacter) {
     scene()->addChild(atlas);
     EXPECT_EQ(drawScene().of("placeholder").size(), 1u) << "a missing character map is drawn as one placeholder";
     EXPECT_EQ(LabelAtlas::create("7", "digits.png", 20, 28, '0')->getContentSize(), Size(20, 28));
+}
+
+TEST_F(LabelTest, CharMapCellsAreGivenInPixelsOfThePicture) {
+    // An "fhd" digit sheet at content scale 2: cells of 24 × 35 points are 48 × 70 pixels.
+    writeFile("digits-fhd.png", pngHeader(480, 70));
+    Director::getInstance()->setContentScaleFactor(2);
+    Label* label = Label::createWithCharMap("digits-fhd.png", 24 * 2, 35 * 2, '0');
+    label->setString("907");
+    EXPECT_EQ(label->getContentSize(), Size(72, 35)) << "three cells, in points";
+    label->setAnchorPoint(Vec2::ANCHOR_BOTTOM_LEFT);
+    scene()->addChild(label);
+    auto images = drawScene().of("image");
+    ASSERT_EQ(images.size(), 3u);
+    EXPECT_EQ(images[0].source, Rect(9 * 48, 0, 48, 70));
+    EXPECT_EQ(images[1].source, Rect(0, 0, 48, 70));
+    EXPECT_EQ(images[2].source, Rect(7 * 48, 0, 48, 70));
+    EXPECT_EQ(images[2].rect, Rect(48, 0, 24, 35));
+
+    TextAtlas* bonus = TextAtlas::create("/5", "start-attribute-digit.png", 47 * 2, 70 * 2, "/");
+    EXPECT_EQ(bonus->getContentSize(), Size(94, 70));
 }
 
 }  // namespace

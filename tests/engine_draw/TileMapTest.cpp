@@ -1,6 +1,7 @@
 // The tile-map reader on a level document: map properties, tile properties by gid and objects.
 #include <string>
 
+#include "engine/io/FileUtils.h"
 #include "engine/tilemap/TMXTiledMap.h"
 #include "tests/engine_draw/DrawFixture.h"
 
@@ -95,6 +96,38 @@ TEST_F(TileMapTest, ObjectsKeepTheDocumentsValuesAndUnits) {
     ASSERT_NE(map->getObjectGroup("Empty"), nullptr);
     EXPECT_TRUE(map->getObjectGroup("Empty")->getObjects().empty());
     EXPECT_EQ(map->getObjectGroup("Missing"), nullptr);
+}
+
+TEST_F(TileMapTest, ReadsTheShippedLevelDocument) {
+    std::string text = FileUtils::getInstance()->getStringFromFile("levels/level_1.tmx");
+    ASSERT_FALSE(text.empty());
+    TMXTiledMap* map = TMXTiledMap::createWithXML(text);
+    ASSERT_NE(map, nullptr);
+    EXPECT_EQ(map->getMapSize(), Size(7, 7));
+    EXPECT_EQ(map->getTileSize(), Size(80, 80));
+    EXPECT_EQ(map->getProperty("Limit").asString(), "20");
+    EXPECT_EQ(map->getProperty("Target").asString(), "FishRed:15,FishBlue:15");
+    EXPECT_TRUE(map->getProperty("Boss").isNull());
+    struct Case {
+        uint32_t gid;
+        const char* type;
+        const char* group;
+    };
+    for (Case c : {Case{1, "Random", nullptr}, Case{8, "IceBlock_4", nullptr}, Case{10, "Channel_In", "1"},
+                   Case{11, "Channel_Out", "1"}}) {
+        Value properties = map->getPropertiesForGID(c.gid);
+        ASSERT_EQ(properties.getType(), Value::Type::MAP) << c.gid;
+        const ValueMap& tile = properties.asValueMap();
+        EXPECT_EQ(tile.at("Type").asString(), c.type);
+        EXPECT_EQ(tile.count("Group") ? tile.at("Group").asString() : std::string(), c.group ? c.group : "");
+    }
+    TMXObjectGroup* elements = map->getObjectGroup("Elements");
+    ASSERT_NE(elements, nullptr);
+    ASSERT_EQ(elements->getObjects().size(), 49u) << "one object per cell of the 7 × 7 board";
+    const ValueMap& last = elements->getObjects().back().asValueMap();
+    EXPECT_EQ(last.at("x").asFloat(), 480);
+    EXPECT_EQ(last.at("y").asFloat(), 560) << "the bottom row's lower edge, from the top";
+    EXPECT_EQ(last.at("gid").asInt(), 1);
 }
 
 TEST_F(TileMapTest, MalformedTextGivesNull) {

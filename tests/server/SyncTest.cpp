@@ -281,6 +281,7 @@ TEST_F(SyncTest, NeverMoreThanOneSynchronisationRequestInFlight) {
 TEST_F(SyncTest, RepliesForAnAccountThatIsGoneAreNotApplied) {
     ASSERT_TRUE(signInAsGuest());
     devServer->players().replaceToken(Server::getIDCode(), 1);
+    devServer->clearRequests();
     devServer->setFault("loadinfo", {.delayMilliseconds = 300});
     Results load;
     Server::syncInfo(load.callback());
