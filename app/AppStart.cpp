@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "common/JavaCallbacks.h"
 #include "engine/platform/JavaBridge.h"
 
 namespace {
@@ -13,6 +14,8 @@ std::unique_ptr<AppDelegate>& heldApplication() {
 
 AppDelegate* startApplication(AppDelegate::ServerLink server) {
     engine::logDebug("main", "Marivell starts");
+    // The phone's activity calls back into the game for videos and logins from the first frame on.
+    JavaCallbacks::install();
     heldApplication().reset();
     heldApplication() = std::make_unique<AppDelegate>(std::move(server));
     return heldApplication().get();

@@ -133,9 +133,7 @@ Size Director::getWinSize() const {
     return _view ? _view->getDesignResolutionSize() : GLView::getDefaultFrameSize();
 }
 
-Size Director::getWinSizeInPixels() const {
-    return _view ? _view->getFrameSize() : GLView::getDefaultFrameSize();
-}
+Size Director::getWinSizeInPixels() const { return getWinSize() * _contentScaleFactor; }
 
 Size Director::getVisibleSize() const { return _view ? _view->getVisibleSize() : getWinSize(); }
 Vec2 Director::getVisibleOrigin() const { return _view ? _view->getVisibleOrigin() : Vec2::ZERO; }

@@ -53,7 +53,8 @@ public:
 
     void setOpenGLView(GLView* view);
     GLView* getOpenGLView() const;
-    // The design size (points) and the frame size (pixels).
+    // The design size in points, and in pixels at the content scale (the view's frame size in
+    // pixels is GLView::getFrameSize).
     Size getWinSize() const;
     Size getWinSizeInPixels() const;
     Size getVisibleSize() const;

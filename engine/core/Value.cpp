@@ -1,9 +1,25 @@
 #include "engine/core/Value.h"
 
+#include <cmath>
 #include <cstdlib>
+#include <limits>
 #include <sstream>
 
 namespace engine {
+
+namespace {
+
+// A real out of the integer range (a damaged file, a huge property) saturates instead of being
+// undefined; NaN counts as 0.
+int64_t realToInteger(double v) {
+    if (std::isnan(v)) return 0;
+    constexpr double kLimit = 9223372036854775808.0;   // 2^63
+    if (v >= kLimit) return std::numeric_limits<int64_t>::max();
+    if (v < -kLimit) return std::numeric_limits<int64_t>::min();
+    return static_cast<int64_t>(v);
+}
+
+}  // namespace
 
 const Value Value::Null;
 
@@ -80,7 +96,7 @@ int64_t Value::asInt64() const {
     switch (_type) {
         case Type::STRING: return std::strtoll(_string.c_str(), nullptr, 10);
         case Type::INTEGER: return _int;
-        case Type::DOUBLE: return static_cast<int64_t>(_double);
+        case Type::DOUBLE: return realToInteger(_double);
         case Type::BOOLEAN: return _bool ? 1 : 0;
         default: return 0;
     }

@@ -68,6 +68,8 @@ std::optional<std::string> ZipFile::getFileData(const std::string& name) const {
     if (!entry) return std::nullopt;
 
     // Read to the end even past the recorded size: libzip checks the CRC only once the data ends.
+    // Data running past the recorded size is damaged, so reading stops there rather than letting a
+    // broken header inflate without bound.
     std::string data;
     char chunk[16384];
     bool failed = false;
@@ -79,6 +81,10 @@ std::optional<std::string> ZipFile::getFileData(const std::string& name) const {
         }
         if (n == 0) break;
         data.append(chunk, static_cast<size_t>(n));
+        if (data.size() > stat.size) {
+            failed = true;
+            break;
+        }
     }
     if (zip_fclose(entry) != 0) failed = true;
     if (failed || data.size() != stat.size) return std::nullopt;

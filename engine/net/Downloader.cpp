@@ -98,4 +98,8 @@ void Downloader::waitForAll() {
     workers().waitForAll();
 }
 
+void Downloader::cancelAll() {
+    workers().cancelAll();
+}
+
 }  // namespace engine

@@ -24,6 +24,9 @@ public:
     static Downloader* getInstance();
     void download(DownloadTask task);
     void waitForAll();
+    // Stops every download in flight at once (each reports its error, leaving no temp file) and
+    // waits for its worker; for shutdown, before the director goes.
+    void cancelAll();
 };
 
 }  // namespace engine

@@ -93,4 +93,8 @@ void HttpClient::waitForAll() {
     workers().waitForAll();
 }
 
+void HttpClient::cancelAll() {
+    workers().cancelAll();
+}
+
 }  // namespace engine

@@ -20,6 +20,7 @@ struct HttpRequest {
     std::string url;
     std::string body;                       // sent as application/x-www-form-urlencoded, unchanged
     long connectTimeoutSeconds = 10;
+    // The whole exchange, connecting included, must end within it.
     long readTimeoutSeconds = 60;
     // Runs once on the main thread (posted through Director::runOnMainThread).
     std::function<void(const HttpResponse&)> onComplete;
@@ -36,6 +37,9 @@ public:
     size_t pendingCount() const;
     // Waits for every worker to finish (tests and shutdown).
     void waitForAll();
+    // Stops every request in flight at once and waits for its worker; each still completes, as a
+    // failure. Call it before the director goes, so that no worker posts to a director being torn down.
+    void cancelAll();
 };
 
 }  // namespace engine

@@ -31,6 +31,12 @@ void WorkerThreads::waitForAll() {
     joinFinishedLocked(lock);
 }
 
+void WorkerThreads::cancelAll() {
+    _abort = true;
+    waitForAll();
+    _abort = false;
+}
+
 // Threads that have finished their job are joined outside the lock (join waits for the thread to leave
 // its last critical section).
 void WorkerThreads::joinFinishedLocked(std::unique_lock<std::mutex>& lock) {

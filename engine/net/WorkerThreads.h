@@ -20,6 +20,9 @@ public:
     void start(std::function<void()> job);
     // Blocks until every job started so far has finished.
     void waitForAll();
+    // Raises the abort flag until every job started so far has finished: transfers in flight stop at
+    // once instead of running into their time-outs. Jobs started afterwards run normally.
+    void cancelAll();
     const std::atomic<bool>* abortFlag() const { return &_abort; }
 
 private:

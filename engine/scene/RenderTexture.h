@@ -2,7 +2,7 @@
 // An off-screen picture of a subtree drawn once: `render(node)` keeps what the node and its
 // children draw at that moment (node coordinates = the texture's, origin at its bottom-left), and
 // the texture's sprite shows it, centred on the render texture's position, with the sprite's own
-// opacity and colour applied.
+// opacity applied.
 #include <memory>
 
 #include "engine/core/Ref.h"

@@ -1,5 +1,5 @@
 #pragma once
-// Scenes and layers: full-screen containers. Their content size is the visible size; they ignore
+// Scenes and layers: full-screen containers. Their content size is the design size; they ignore
 // their anchor point for positioning.
 #include "engine/scene/Node.h"
 

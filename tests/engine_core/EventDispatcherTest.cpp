@@ -157,6 +157,43 @@ TEST_F(EventDispatcherTest, OverlayRemovedInItsHandlerReDispatchesTheTouchAsANew
     EXPECT_TRUE(overlayDestroyed);
 }
 
+// The player message's way: it claims every touch, and when that touch ends it removes itself and
+// hands the same touch on as a new "began", so the screen below sees the touch start.
+TEST_F(EventDispatcherTest, OverlayRemovedWhenItsTouchEndsHandsTheTouchOnAsANewBegan) {
+    nodeWith("button", 0, true, true);
+    bool overlayDestroyed = false;
+    ProbeNode* overlay = ProbeNode::create("overlay", nullptr, &overlayDestroyed);
+    scene()->addChild(overlay, 100);
+    frames(1);
+
+    auto* listener = EventListenerTouchOneByOne::create();
+    listener->setSwallowTouches(true);
+    listener->onTouchBegan = [&](Touch*, Event*) { log.push_back("overlay:began"); return true; };
+    listener->onTouchMoved = [&](Touch*, Event*) { log.push_back("overlay:moved"); };
+    listener->onTouchEnded = [&](Touch* touch, Event* event) {
+        log.push_back("overlay:ended");
+        overlay->removeFromParent();
+        EventTouch again;
+        again.setEventCode(EventTouch::EventCode::BEGAN);
+        again.setTouches(static_cast<EventTouch*>(event)->getTouches());
+        dispatcher()->dispatchEvent(&again);
+        log.push_back(overlayDestroyed ? "overlay gone" : "overlay alive: " + overlay->getName());
+        log.push_back(touch->getLocation() == Vec2(12, 12) ? "same touch" : "other touch");
+    };
+    dispatcher()->addEventListenerWithSceneGraphPriority(listener, overlay);
+
+    drag(Vec2(10, 10), Vec2(12, 12), 1);
+    EXPECT_EQ(log, (Log{"overlay:began", "overlay:moved", "overlay:ended", "button:began", "overlay alive: overlay",
+                        "same touch"}));
+    frames(1);
+    EXPECT_TRUE(overlayDestroyed);
+
+    // The overlay's listener went with it: the next tap reaches the button alone.
+    log.clear();
+    tap(Vec2(20, 20));
+    EXPECT_EQ(log, (Log{"button:began", "button:ended"}));
+}
+
 TEST_F(EventDispatcherTest, DispatchTouchTracksLocationsPerFinger) {
     Node* node = buildTree(scene(), {"n", Rect(0, 0, 100, 100), 0, {}});
     std::vector<Vec2> seen;

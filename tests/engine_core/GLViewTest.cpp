@@ -19,13 +19,25 @@ TEST_F(GLViewTest, FixedHeightShowsTheWholeDesignHeightCentredHorizontally) {
         Director* director = Director::getInstance();
         SCOPED_TRACE(std::to_string(c.frameWidth) + "x" + std::to_string(c.frameHeight));
         EXPECT_EQ(director->getWinSize(), Size(768, 1366));
-        EXPECT_EQ(director->getWinSizeInPixels(), Size(c.frameWidth, c.frameHeight));
+        EXPECT_EQ(director->getOpenGLView()->getFrameSize(), Size(c.frameWidth, c.frameHeight));
         EXPECT_NEAR(director->getVisibleSize().width, c.visibleWidth, 1e-3);
         EXPECT_FLOAT_EQ(director->getVisibleSize().height, 1366);
         EXPECT_NEAR(director->getVisibleOrigin().x, (768 - c.visibleWidth) / 2, 1e-3);
         EXPECT_FLOAT_EQ(director->getVisibleOrigin().y, 0);
         EXPECT_FLOAT_EQ(director->getOpenGLView()->getScaleY(), c.frameHeight / 1366);
     }
+}
+
+TEST_F(GLViewTest, WindowSizeInPixelsIsTheDesignSizeAtTheContentScale) {
+    Director* director = Director::getInstance();
+    EXPECT_EQ(director->getWinSizeInPixels(), Size(768, 1366));
+    director->setContentScaleFactor(2);
+    EXPECT_EQ(director->getWinSizeInPixels(), Size(1536, 2732));
+    // The tall-screen top margin, "window pixels / frame pixels x 90 / content scale", is then 90
+    // frame pixels across the design width: 768 / 1080 x 90 points.
+    const float margin = director->getWinSizeInPixels().width / director->getOpenGLView()->getFrameSize().width *
+                         90 / director->getContentScaleFactor();
+    EXPECT_NEAR(margin, 64, 1e-3);
 }
 
 TEST_F(GLViewTest, DefaultFrameAndContextAttributesAreSetBeforeCreation) {

@@ -106,6 +106,29 @@ TEST_F(DownloaderTest, AFailedDownloadKeepsTheOldFileAndLeavesNoTempFile) {
     }
 }
 
+TEST_F(DownloaderTest, CancellingReportsTheErrorAndLeavesTheOldFileAndNoTempFile) {
+    FullBacklogPort unanswered;
+    const fs::path target = folder / "hanging.png";
+    fs::create_directories(folder);
+    std::ofstream(target) << "old picture";
+    DownloadTask t = task(unanswered.url(), target);
+    t.connectTimeoutSeconds = 30;
+    t.timeoutSeconds = 30;
+    Downloader::getInstance()->download(std::move(t));
+
+    Downloader::getInstance()->cancelAll();
+    Director::getInstance()->mainLoop(1.0f / 60);
+    EXPECT_TRUE(successes.empty());
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_EQ(readFile(target), "old picture");
+    EXPECT_TRUE(strayFiles(target).empty());
+
+    Downloader::getInstance()->download(task(server.url("/file"), target));
+    finishAndDeliver();
+    ASSERT_EQ(successes.size(), 1u);
+    EXPECT_EQ(readFile(target), server.fileBody);
+}
+
 TEST_F(DownloaderTest, CallbacksOfAGoneOwnerAreDropped) {
     auto* owner = new Owner;
     DownloadTask t = task(server.url("/file"), folder / "a.bin");

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <string>
 #include <vector>
 
 #include "LoopbackServer.h"
@@ -96,6 +97,50 @@ TEST_F(HttpClientTest, FailuresCompleteOnceAsFailed) {
         EXPECT_FALSE(r.error.empty());
         EXPECT_EQ(r.statusCode, c.expectedStatus);
     }
+    EXPECT_EQ(HttpClient::getInstance()->pendingCount(), 0u);
+}
+
+TEST_F(HttpClientTest, TheConnectTimeOutIsTheRequestsOwnAndEndsAHangingConnectFirst) {
+    // The hanging connect may wait far longer than the slow reply before its read time-out ends it;
+    // only its own connect time-out makes it complete first.
+    FullBacklogPort unanswered;
+    std::vector<std::string> order;
+    HttpRequest hanging = request(unanswered.url(), "", nullptr);
+    hanging.connectTimeoutSeconds = 1;
+    hanging.readTimeoutSeconds = 30;
+    hanging.onComplete = [&order](const HttpResponse& r) { order.push_back(r.succeeded ? "hanging ok" : "hanging"); };
+    HttpRequest slow = request(server.url("/slow"), "", nullptr);
+    slow.connectTimeoutSeconds = 30;
+    slow.readTimeoutSeconds = 4;
+    slow.onComplete = [&order](const HttpResponse& r) { order.push_back(r.succeeded ? "slow ok" : "slow"); };
+    HttpClient::getInstance()->send(std::move(hanging));
+    HttpClient::getInstance()->send(std::move(slow));
+    finishAndDeliver();
+    EXPECT_EQ(order, (std::vector<std::string>{"hanging", "slow"}));
+}
+
+TEST_F(HttpClientTest, CancellingStopsRequestsInFlightWhichCompleteAsFailedAndLaterOnesRun) {
+    FullBacklogPort unanswered;
+    std::vector<HttpResponse> slow, hanging, later;
+    HttpRequest waiting = request(server.url("/slow"), "", &slow);
+    waiting.readTimeoutSeconds = 30;
+    HttpRequest connecting = request(unanswered.url(), "", &hanging);
+    connecting.connectTimeoutSeconds = 30;
+    connecting.readTimeoutSeconds = 30;
+    HttpClient::getInstance()->send(std::move(waiting));
+    HttpClient::getInstance()->send(std::move(connecting));
+
+    HttpClient::getInstance()->cancelAll();   // returns long before either time-out
+    Director::getInstance()->mainLoop(1.0f / 60);
+    ASSERT_EQ(slow.size(), 1u);
+    ASSERT_EQ(hanging.size(), 1u);
+    EXPECT_FALSE(slow[0].succeeded);
+    EXPECT_FALSE(hanging[0].succeeded);
+
+    HttpClient::getInstance()->send(request(server.url("/echo"), "after", &later));
+    finishAndDeliver();
+    ASSERT_EQ(later.size(), 1u);
+    EXPECT_TRUE(later[0].succeeded) << later[0].error;
     EXPECT_EQ(HttpClient::getInstance()->pendingCount(), 0u);
 }
 
