@@ -97,8 +97,9 @@ Vec2 ScrollView::maxContainerOffset() const { return Vec2::ZERO; }
 Vec2 ScrollView::clampedOffset(const Vec2& offset) const {
     const Vec2 lo = minContainerOffset(), hi = maxContainerOffset();
     Vec2 out = offset;
-    // The minimum wins when the content is smaller than the view.
-    if (scrollsX(_direction)) out.x = std::max(lo.x, std::min(hi.x, offset.x));
+    // Content smaller than the view gives lo > hi: the maximum wins across (left edges meet), the
+    // minimum up and down (top edges meet).
+    if (scrollsX(_direction)) out.x = std::min(hi.x, std::max(lo.x, offset.x));
     if (scrollsY(_direction)) out.y = std::max(lo.y, std::min(hi.y, offset.y));
     return out;
 }

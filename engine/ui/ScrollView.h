@@ -4,8 +4,8 @@
 // The view is the rectangle (0, 0, view size) in this node's space; the container is its only child,
 // anchored at its bottom-left, and the content offset is the container's position. The offset runs
 // from the minimum container offset (view size − scaled container size: the container's top or right
-// edge on the view's) to the maximum (0, 0); when the content is smaller than the view the minimum
-// wins, so the content's top edge stays at the view's top.
+// edge on the view's) to the maximum (0, 0). Content smaller than the view stays at the start of
+// the list: its top edge at the view's top, its left edge at the view's left.
 //
 // Touches: a touch that begins inside the view rectangle (in world space) is claimed and swallowed.
 // It only counts as a drag once it has moved more than kDragThreshold points from where it began;

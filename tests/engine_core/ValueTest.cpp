@@ -1,6 +1,7 @@
 // The value variant's conversions and containers, as stores, property lists and tile maps use them.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdint>
 #include <limits>
 
@@ -21,6 +22,7 @@ TEST(ValueTest, ConversionsBetweenKinds) {
         bool flag;
     };
     const double inf = std::numeric_limits<double>::infinity();
+    const double nan = std::numeric_limits<double>::quiet_NaN();
     const Case cases[] = {
         {Value(), "", 0, 0, false},
         {Value("42"), "42", 42, 42, true},
@@ -37,7 +39,7 @@ TEST(ValueTest, ConversionsBetweenKinds) {
         // Reals beyond the integer range saturate rather than being undefined.
         {Value(1e300), "1.0000000000000001e+300", std::numeric_limits<int64_t>::max(), 1e300, true},
         {Value(-inf), "-inf", std::numeric_limits<int64_t>::min(), -inf, true},
-        {Value(std::numeric_limits<double>::quiet_NaN()), "nan", 0, 0, true},
+        {Value(nan), "nan", 0, nan, true},
         {Value(ValueVector{Value(1)}), "", 0, 0, false},
         {Value(ValueMap{{"a", Value(1)}}), "", 0, 0, false},
     };
@@ -45,7 +47,11 @@ TEST(ValueTest, ConversionsBetweenKinds) {
         SCOPED_TRACE(c.text);
         EXPECT_EQ(c.value.asString(), c.text);
         EXPECT_EQ(c.value.asInt64(), c.integer);
-        if (c.real == c.real) EXPECT_EQ(c.value.asDouble(), c.real);
+        if (std::isnan(c.real)) {
+            EXPECT_TRUE(std::isnan(c.value.asDouble()));
+        } else {
+            EXPECT_EQ(c.value.asDouble(), c.real);
+        }
         EXPECT_EQ(c.value.asBool(), c.flag);
     }
 }

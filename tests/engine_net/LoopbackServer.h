@@ -42,8 +42,8 @@ public:
     ~RefusingPort();
     std::string url() const;
 private:
+    int _port = 0;   // before the socket: the socket's initialiser sets it
     int _fd = -1;
-    int _port = 0;
 };
 
 // A listening socket with a backlog of 0 whose queue is already full: further connects are never
@@ -54,7 +54,7 @@ public:
     ~FullBacklogPort();
     std::string url() const;
 private:
+    int _port = 0;   // before the socket: the socket's initialiser sets it
     int _listener = -1;
-    int _port = 0;
     int _fillers[3] = {-1, -1, -1};
 };

@@ -68,6 +68,9 @@ TEST_F(ScrollViewTest, OffsetRangeAndClampingWithoutBounce) {
         // Content shorter than the view: the minimum wins, its top stays at the view's top.
         {"short content", ScrollView::Direction::VERTICAL, {300, 100}, {0, 0}, {0, 300}},
         {"horizontal", ScrollView::Direction::HORIZONTAL, {900, 400}, {-700, 0}, {-600, 0}},
+        // Narrower than the view: its left edge stays at the view's left.
+        {"narrow content", ScrollView::Direction::HORIZONTAL, {100, 400}, {-50, 0}, {0, 0}},
+        {"narrow content pushed right", ScrollView::Direction::HORIZONTAL, {100, 400}, {120, 0}, {0, 0}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

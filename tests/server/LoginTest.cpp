@@ -8,6 +8,7 @@
 #include "engine/platform/JavaBridge.h"
 #include "server/Server.h"
 #include "tests/server/ServerFixture.h"
+#include "ui/InviteCode.h"
 
 namespace {
 
@@ -152,6 +153,14 @@ TEST_F(LoginTest, OnlyALoginReplyThatPassesEveryCheckStoresThePlayerId) {
     // The login's result is the synchronisation's: the server's copy was loaded.
     EXPECT_EQ(results.received, std::vector<bool>{true});
     EXPECT_EQ(Server::getToken(), copy->token);
+}
+
+TEST_F(LoginTest, InviteCodeOfTheScreensIsThePlayerIdOnceTheServerLinkStarts) {
+    Server::setIDCode("100042");
+    Server::serverHandshake();
+    EXPECT_EQ(InviteCode::current(), "100042");
+    Server::setIDCode("");
+    EXPECT_EQ(InviteCode::current(), "");
 }
 
 TEST_F(LoginTest, DisplayNameFallsBackToTheGuestNameAndThePlayerId) {

@@ -254,8 +254,8 @@ TEST_F(SyncTest, RefusedLoginIsRetriedByTheNextAcceptedHandshake) {
 TEST_F(SyncTest, NeverMoreThanOneSynchronisationRequestInFlight) {
     ASSERT_TRUE(signInAsGuest());
     devServer->clearRequests();
-    devServer->setFault("tokencheck", {.delayMilliseconds = 200});
-    devServer->setFault("syncinfo", {.delayMilliseconds = 200});
+    // Long enough that the frames below run while the upload is surely still out.
+    devServer->setFault("syncinfo", {.delayMilliseconds = 1000});
     Server::change(PropsNum, "1", "500", false);
 
     Results first, during;
