@@ -125,8 +125,9 @@ void onTokenCheckReply(bool accepted, const std::string& text, const server_acco
     const auto uid = reply ? reply->string("uid") : std::nullopt;
     const auto echoedTime = reply ? reply->decimal("lt") : std::nullopt;
     const auto token = reply ? reply->string("token") : std::nullopt;
-    if (!uid || !echoedTime || !token || *uid != sentFor.playerId || !isNearDeviceClock(*echoedTime, DeviceClock::now()) ||
-        token->empty() || syncing || !server_account::stillCurrent(sentFor)) {
+    if (!uid || !echoedTime || !token || *uid != sentFor.playerId ||
+        !isNearDeviceClock(*echoedTime, DeviceClock::now()) || token->empty() || syncing ||
+        !server_account::stillCurrent(sentFor)) {
         report(callback, false);
         return;
     }

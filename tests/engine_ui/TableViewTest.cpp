@@ -124,6 +124,34 @@ TEST_F(TableViewTest, HorizontalTablesRunLeftToRightFromTheirLeftEnd) {
     EXPECT_EQ(cellsInView(table), expected);
 }
 
+TEST_F(TableViewTest, AShortListStaysAtItsStartAfterADrag) {
+    struct Case {
+        const char* what;
+        ScrollView::Direction direction;
+        Size cellSize;
+        Vec2 start;   // the offset that puts the list's start at the view's start
+        std::map<ssize_t, Vec2> cells;
+    };
+    const Case cases[] = {
+        {"vertical, top-down", ScrollView::Direction::VERTICAL, {300, 100}, {0, 100}, {{0, {0, 100}}, {1, {0, 0}}}},
+        {"horizontal", ScrollView::Direction::HORIZONTAL, {120, 300}, {0, 0}, {{0, {0, 0}}, {1, {120, 0}}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        rows.count = 2;
+        rows.cellSize = c.cellSize;
+        TableView* table = makeTable();
+        table->setDirection(c.direction);
+        EXPECT_TRUE(table->getContentOffset().equals(c.start));
+        drag(Vec2(250, 350), Vec2(200, 300));   // the release settles the list back in range
+        advance(0.5);
+        EXPECT_TRUE(table->getContentOffset().equals(c.start))
+            << table->getContentOffset().x << ", " << table->getContentOffset().y;
+        EXPECT_EQ(cellsInView(table), c.cells);
+        table->removeFromParent();
+    }
+}
+
 TEST_F(TableViewTest, ReloadKeepsTheOffsetAndBringsItIntoRangeWhenTheListShrank) {
     TableView* table = makeTable();
     table->setContentOffset(Vec2(0, -900));
