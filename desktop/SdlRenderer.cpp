@@ -60,6 +60,7 @@ void SdlRenderer::beginFrame(const Rect& visibleRect) {
     _mapping.pixelWidth = std::max(1, w);
     _mapping.pixelHeight = std::max(1, h);
     _clips.clear();
+    _inverted.reset();
     SDL_RenderSetClipRect(_renderer, nullptr);
     SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
     SDL_SetRenderDrawColor(_renderer, 0, 0, 0, 255);
@@ -95,10 +96,12 @@ void SdlRenderer::drawFan(const AffineTransform& t, const std::vector<Vec2>& poi
 }
 
 void SdlRenderer::fillRect(const AffineTransform& t, const Rect& rect, const Color4B& color) {
+    if (_inverted) return _inverted->drawn.fillRect(t, rect, color);
     fillGradient(t, rect, color, color);
 }
 
 void SdlRenderer::fillGradient(const AffineTransform& t, const Rect& r, const Color4B& top, const Color4B& bottom) {
+    if (_inverted) return _inverted->drawn.fillGradient(t, r, top, bottom);
     const SDL_Color up = sdlColor(top), down = sdlColor(bottom);
     const Corner corners[4] = {{{r.getMinX(), r.getMinY()}, down, {0, 0}},
                                {{r.getMaxX(), r.getMinY()}, down, {0, 0}},
@@ -109,6 +112,7 @@ void SdlRenderer::fillGradient(const AffineTransform& t, const Rect& r, const Co
 
 void SdlRenderer::drawImage(const AffineTransform& t, const Rect& dest, const std::string& imageFile,
                             const Rect& src, const Color4B& tint, bool flipX, bool flipY, bool grey) {
+    if (_inverted) return _inverted->drawn.drawImage(t, dest, imageFile, src, tint, flipX, flipY, grey);
     SDL_Texture* texture = _images.texture(imageFile, grey);
     int tw = 0, th = 0;
     if (!texture || SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th) != 0 || tw == 0 || th == 0) {
@@ -130,6 +134,7 @@ void SdlRenderer::drawImage(const AffineTransform& t, const Rect& dest, const st
 
 void SdlRenderer::drawPlaceholder(const AffineTransform& t, const Rect& dest, const std::string& name,
                                   const Color4B& tint, bool grey) {
+    if (_inverted) return _inverted->drawn.drawPlaceholder(t, dest, name, tint, grey);
     if (dest.size.width <= 0 || dest.size.height <= 0) return;
     float radius = std::min(dest.size.width, dest.size.height) * 0.2f;
     drawFan(t, roundedRect(dest, radius), sdlColor(tinted(placeholderColor(name), tint, grey)));
@@ -137,6 +142,7 @@ void SdlRenderer::drawPlaceholder(const AffineTransform& t, const Rect& dest, co
 
 void SdlRenderer::drawText(const AffineTransform& t, const Rect& box, const std::string& text,
                            const engine::TextStyle& style) {
+    if (_inverted) return _inverted->drawn.drawText(t, box, text, style);
     const float scale = pixelsPerUnit(t, _mapping);
     if (scale <= 0 || style.fontSize <= 0) return;
     const int pixelSize = std::max(1, static_cast<int>(std::lround(style.fontSize * scale)));
@@ -166,6 +172,7 @@ void SdlRenderer::drawText(const AffineTransform& t, const Rect& box, const std:
 }
 
 void SdlRenderer::drawDot(const AffineTransform& t, const Vec2& centre, float radius, const Color4B& color) {
+    if (_inverted) return _inverted->drawn.drawDot(t, centre, radius, color);
     if (radius <= 0) return;
     std::vector<Vec2> points{centre};
     constexpr int steps = 12;
@@ -176,12 +183,24 @@ void SdlRenderer::drawDot(const AffineTransform& t, const Vec2& centre, float ra
     drawFan(t, points, sdlColor(color));
 }
 
-void SdlRenderer::pushClip(const Rect& worldRect) {
+SDL_Rect SdlRenderer::pixelRect(const Rect& worldRect) const {
     Vec2 topLeft = _mapping.toPixels({worldRect.getMinX(), worldRect.getMaxY()});
     Vec2 bottomRight = _mapping.toPixels({worldRect.getMaxX(), worldRect.getMinY()});
     SDL_Rect rect{static_cast<int>(std::floor(topLeft.x)), static_cast<int>(std::floor(topLeft.y)), 0, 0};
     rect.w = std::max(0, static_cast<int>(std::ceil(bottomRight.x)) - rect.x);
     rect.h = std::max(0, static_cast<int>(std::ceil(bottomRight.y)) - rect.y);
+    return rect;
+}
+
+void SdlRenderer::pushClip(const Rect& worldRect) {
+    if (_inverted) {
+        ++_inverted->nestedClips;
+        return _inverted->drawn.pushClip(worldRect);
+    }
+    pushPixelClip(pixelRect(worldRect));
+}
+
+void SdlRenderer::pushPixelClip(SDL_Rect rect) {
     if (!_clips.empty()) {
         SDL_Rect both{0, 0, 0, 0};
         if (!SDL_IntersectRect(&rect, &_clips.back(), &both)) both = {0, 0, 0, 0};
@@ -191,9 +210,65 @@ void SdlRenderer::pushClip(const Rect& worldRect) {
     applyClip();
 }
 
+void SdlRenderer::pushInvertedClip(const std::vector<Rect>& worldHoles) {
+    if (_inverted) {
+        ++_inverted->nestedClips;
+        return _inverted->drawn.pushInvertedClip(worldHoles);
+    }
+    _inverted = std::make_unique<InvertedClip>();
+    for (const Rect& hole : worldHoles) _inverted->holes.push_back(pixelRect(hole));
+}
+
 void SdlRenderer::popClip() {
+    if (_inverted && _inverted->nestedClips > 0) {
+        --_inverted->nestedClips;
+        return _inverted->drawn.popClip();
+    }
+    if (_inverted) {
+        // Taken off first: the replay draws for real, and an inverted clip inside it records anew.
+        const std::unique_ptr<InvertedClip> clip = std::move(_inverted);
+        drawOutsideHoles(*clip);
+        return;
+    }
     if (!_clips.empty()) _clips.pop_back();
     applyClip();
+}
+
+void SdlRenderer::drawOutsideHoles(const InvertedClip& clip) {
+    const SDL_Rect bounds = _clips.empty() ? SDL_Rect{0, 0, _mapping.pixelWidth, _mapping.pixelHeight} : _clips.back();
+    if (bounds.w <= 0 || bounds.h <= 0) return;
+    // Cut the bounds along every hole edge; each cell of that grid lies wholly inside or outside
+    // each hole, so the cells outside all holes cover the shown part exactly once.
+    std::vector<int> xs{bounds.x, bounds.x + bounds.w}, ys{bounds.y, bounds.y + bounds.h};
+    for (const SDL_Rect& hole : clip.holes) {
+        for (int x : {hole.x, hole.x + hole.w}) xs.push_back(std::clamp(x, bounds.x, bounds.x + bounds.w));
+        for (int y : {hole.y, hole.y + hole.h}) ys.push_back(std::clamp(y, bounds.y, bounds.y + bounds.h));
+    }
+    for (auto* edges : {&xs, &ys}) {
+        std::sort(edges->begin(), edges->end());
+        edges->erase(std::unique(edges->begin(), edges->end()), edges->end());
+    }
+    auto inHole = [&](int x0, int y0, int x1, int y1) {
+        for (const SDL_Rect& h : clip.holes)
+            if (h.x <= x0 && x1 <= h.x + h.w && h.y <= y0 && y1 <= h.y + h.h) return true;
+        return false;
+    };
+    auto draw = [&](const SDL_Rect& rect) {
+        pushPixelClip(rect);
+        clip.drawn.replay(*this, AffineTransform::identity(), 255);
+        popClip();
+    };
+    for (size_t row = 0; row + 1 < ys.size(); ++row) {
+        const int y0 = ys[row], y1 = ys[row + 1];
+        size_t start = 0;   // the first column of the run of shown cells being gathered
+        for (size_t col = 0; col + 1 < xs.size(); ++col) {
+            if (inHole(xs[col], y0, xs[col + 1], y1)) {
+                if (col > start) draw({xs[start], y0, xs[col] - xs[start], y1 - y0});
+                start = col + 1;
+            }
+        }
+        if (start + 1 < xs.size()) draw({xs[start], y0, xs.back() - xs[start], y1 - y0});
+    }
 }
 
 void SdlRenderer::applyClip() {

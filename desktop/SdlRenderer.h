@@ -4,11 +4,13 @@
 // rotation, scale and flips of the node transform are drawn as they are.
 #include <SDL.h>
 
+#include <memory>
 #include <vector>
 
 #include "desktop/SdlImages.h"
 #include "desktop/SdlText.h"
 #include "desktop/ViewMapping.h"
+#include "engine/render/RecordingRenderer.h"
 #include "engine/render/Renderer.h"
 
 class SdlRenderer : public engine::Renderer {
@@ -30,6 +32,9 @@ public:
     void drawDot(const engine::AffineTransform& t, const engine::Vec2& centre, float radius,
                  const engine::Color4B& color) override;
     void pushClip(const engine::Rect& worldRect) override;
+    // SDL clips to one rectangle only: what is drawn inside an inverted clip is kept and drawn at
+    // its pop, once into each rectangle of the part of the current clip outside the holes.
+    void pushInvertedClip(const std::vector<engine::Rect>& worldHoles) override;
     void popClip() override;
 
     const ViewMapping& mapping() const { return _mapping; }
@@ -44,6 +49,15 @@ private:
     void drawQuad(const engine::AffineTransform& t, const Corner (&corners)[4], SDL_Texture* texture);
     // A convex polygon drawn as a fan around its first point.
     void drawFan(const engine::AffineTransform& t, const std::vector<engine::Vec2>& points, SDL_Color color);
+    struct InvertedClip {
+        std::vector<SDL_Rect> holes;   // pixels
+        engine::RecordingRenderer drawn;
+        int nestedClips = 0;           // clips pushed inside it and not popped yet
+    };
+    // The pixels a rectangle in design points touches.
+    SDL_Rect pixelRect(const engine::Rect& worldRect) const;
+    void pushPixelClip(SDL_Rect rect);
+    void drawOutsideHoles(const InvertedClip& clip);
     void applyClip();
 
     SDL_Renderer* _renderer;
@@ -51,4 +65,5 @@ private:
     SdlText _text;
     ViewMapping _mapping;
     std::vector<SDL_Rect> _clips;
+    std::unique_ptr<InvertedClip> _inverted;   // the inverted clip being recorded, if any
 };

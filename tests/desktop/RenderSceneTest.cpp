@@ -8,6 +8,7 @@
 #include "desktop/SdlRenderer.h"
 #include "desktop/ViewMapping.h"
 #include "engine/base/Director.h"
+#include "engine/scene/ClippingNode.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Scale9Sprite.h"
 #include "engine/scene/Scene.h"
@@ -150,6 +151,61 @@ TEST_F(RenderSceneTest, EachNodeShowsItsColourWhereItStands) {
             if (at({x, y}).r > 200 && at({x, y}).b > 200) ++bright;
     EXPECT_GT(bright, 20);
     expectNear(at({textBox.getMinX() - 20, textBox.getMidY()}), sea, "left of the label");
+}
+
+// A lesson overlay: a half-dark layer over everything but its holes, which may overlap; an inverted
+// clip inside another inverted clip, and one inside a rectangular clip.
+TEST_F(RenderSceneTest, InvertedClipsDrawOnceEverywhereButInTheirHoles) {
+    const Color3B sand(200, 160, 40);
+    const Color3B dimmed(100, 80, 20);   // sand under black at half opacity, darkened once
+    scene()->addChild(LayerColor::create(Color4B(sand, 255)));
+    auto holes = [](std::initializer_list<Rect> rects) {
+        Node* stencil = Node::create();
+        for (const Rect& r : rects) {
+            auto* hole = LayerColor::create(Color4B::WHITE, r.size.width, r.size.height);
+            hole->setPosition(r.origin);
+            stencil->addChild(hole);
+        }
+        return stencil;
+    };
+
+    auto* overlay = ClippingNode::create(holes({Rect(100, 300, 200, 150), Rect(250, 400, 200, 200)}));
+    overlay->setInverted(true);
+    overlay->addChild(LayerColor::create(Color4B(0, 0, 0, 128)));
+    auto* marker = ClippingNode::create(holes({Rect(620, 620, 30, 30)}));
+    marker->setInverted(true);
+    auto* red = LayerColor::create(Color4B(255, 0, 0, 255), 100, 100);
+    red->setPosition(600, 600);
+    marker->addChild(red);
+    overlay->addChild(marker);
+    scene()->addChild(overlay);
+
+    auto* band = ClippingNode::create(holes({Rect(0, 900, 768, 200)}));
+    auto* bandOverlay = ClippingNode::create(holes({Rect(300, 950, 100, 100)}));
+    bandOverlay->setInverted(true);
+    bandOverlay->addChild(LayerColor::create(Color4B(255, 255, 255, 255)));
+    band->addChild(bandOverlay);
+    scene()->addChild(band);
+
+    drawAndReadBack();
+
+    const struct {
+        Vec2 point;
+        Color3B colour;
+        const char* what;
+    } cases[] = {
+        {{150, 350}, sand, "first hole"},
+        {{400, 550}, sand, "second hole"},
+        {{280, 420}, sand, "where the holes overlap"},
+        {{600, 200}, dimmed, "outside the holes"},
+        {{280, 520}, dimmed, "beside both holes, inside their bounds"},
+        {{610, 610}, {255, 0, 0}, "the inner clip's layer"},
+        {{635, 635}, dimmed, "the inner clip's hole"},
+        {{50, 1000}, {255, 255, 255}, "the band"},
+        {{350, 1000}, dimmed, "the hole in the band"},
+        {{350, 1200}, dimmed, "above the band"},
+    };
+    for (const auto& c : cases) expectNear(at(c.point), c.colour, c.what);
 }
 
 }  // namespace
