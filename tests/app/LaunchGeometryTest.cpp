@@ -5,7 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "app/AppStart.h"
 #include "app/LoadingScene.h"
+#include "common/CommonUtils.h"
 #include "engine/base/Director.h"
 #include "engine/base/GLView.h"
 #include "engine/io/FileUtils.h"
@@ -56,7 +58,7 @@ TEST_P(LaunchGeometryTest, DesignSearchPathsScaleAndSplashLayout) {
     EXPECT_FLOAT_EQ(title->getPositionY(), 750 * c);
     EXPECT_FLOAT_EQ(picture->getScale(), 1);
     EXPECT_FLOAT_EQ(picture->getPositionX(), size.width / 2);
-    EXPECT_FLOAT_EQ(picture->getPositionY(), 170 * c);
+    EXPECT_FLOAT_EQ(picture->getPositionY(), CommonUtils::designMarginBottom() + 170 * c);
 }
 
 INSTANTIATE_TEST_SUITE_P(Devices, LaunchGeometryTest,
@@ -68,5 +70,28 @@ INSTANTIATE_TEST_SUITE_P(Devices, LaunchGeometryTest,
                              Device{1080, 1920, 1366, "fhd", 2},
                              // As narrow as the design or less: the usual design, the scale untouched.
                              Device{720, 1280, 1366, "hd", 1.25f}));
+
+// The phone hands the game its view; where there is none yet (the desktop program) the launch makes
+// one of the device frame, and the geometry follows that frame.
+using LaunchViewTest = AppFixture;
+
+TEST_F(LaunchViewTest, LaunchMakesTheViewOnlyWhenThereIsNone) {
+    GLView* existing = Director::getInstance()->getOpenGLView();
+    ASSERT_NE(existing, nullptr);
+    launch(true);
+    EXPECT_EQ(Director::getInstance()->getOpenGLView(), existing);
+
+    destroyApplication();
+    Director::getInstance()->setOpenGLView(nullptr);
+    GLView::setDefaultFrameSize(Size(1080, 2340));
+    launch(true);
+    GLView* made = Director::getInstance()->getOpenGLView();
+    ASSERT_NE(made, nullptr);
+    EXPECT_NE(made, existing);
+    EXPECT_EQ(made->getTitle(), "Marivell");
+    EXPECT_EQ(made->getFrameSize(), Size(1080, 2340));
+    EXPECT_EQ(made->getDesignResolutionSize(), Size(768, 1663));
+    EXPECT_EQ(FileUtils::getInstance()->getSearchPaths(), (std::vector<std::string>{"sound", "data", "fhd"}));
+}
 
 }  // namespace

@@ -198,7 +198,7 @@ TEST_F(RenderSceneTest, InvertedClipsDrawOnceEverywhereButInTheirHoles) {
         {{400, 550}, sand, "second hole"},
         {{280, 420}, sand, "where the holes overlap"},
         {{600, 200}, dimmed, "outside the holes"},
-        {{280, 520}, dimmed, "beside both holes, inside their bounds"},
+        {{150, 550}, dimmed, "beside both holes, inside their bounds"},
         {{610, 610}, {255, 0, 0}, "the inner clip's layer"},
         {{635, 635}, dimmed, "the inner clip's hole"},
         {{50, 1000}, {255, 255, 255}, "the band"},
