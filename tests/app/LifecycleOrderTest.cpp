@@ -74,8 +74,12 @@ TEST_F(LifecycleOrderTest, BackgroundSendsItsEventWhileTheClockStillRunsAndForeg
     EXPECT_EQ(Server::getServerTime(), 0);
 
     log.clear();
+    // The install time, lost meanwhile, is recorded again after the handshake.
+    InfoUtils::getInstance()->clearFile("Player");
+    atHandshake = [] { EXPECT_FALSE(installTimeStored()); };
     app->applicationWillEnterForeground();
     EXPECT_THAT(log, ElementsAre("resumeBackgroundMusic (running)", "resumeAllEffects (running)", "handshake"));
+    EXPECT_TRUE(installTimeStored());
 }
 
 TEST_F(LifecycleOrderTest, NothingMovesWhileInTheBackground) {
