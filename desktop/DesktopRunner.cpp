@@ -16,6 +16,7 @@
 #include "engine/audio/Audio.h"
 #include "engine/base/Director.h"
 #include "engine/base/GLView.h"
+#include "engine/net/Downloader.h"
 #include "engine/net/HttpClient.h"
 #include "engine/scene/Scene.h"
 #include "server/Server.h"
@@ -24,6 +25,15 @@
 using engine::Director;
 
 namespace {
+
+// Ends the run: transfers still in flight are cut off first, so no worker thread posts its reply to
+// a director that is being torn down, and quitting never waits out a time-out.
+void shutDown() {
+    engine::HttpClient::getInstance()->cancelAll();
+    engine::Downloader::getInstance()->cancelAll();
+    Director::reset();
+    stopGame();
+}
 
 bool frameLimitReached(const DesktopOptions& options, long framesRun) {
     return options.frames > 0 && framesRun >= options.frames;
@@ -86,8 +96,7 @@ int runHeadless(const DesktopOptions& options) {
         const engine::Size frame = view ? view->getFrameSize() : options.device;
         status = screenshotOffscreen(frame, options.screenshot) ? 0 : 1;
     }
-    Director::reset();
-    stopGame();
+    shutDown();
     return status;
 }
 
@@ -151,8 +160,7 @@ int runWindowed(const DesktopOptions& options) {
             }
         }
         director->setRenderer(nullptr);
-        Director::reset();
-        stopGame();
+        shutDown();
         engine::Audio::set(nullptr);
     }
     SDL_DestroyRenderer(sdlRenderer);
