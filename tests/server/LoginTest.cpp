@@ -155,6 +155,39 @@ TEST_F(LoginTest, OnlyALoginReplyThatPassesEveryCheckStoresThePlayerId) {
     EXPECT_EQ(Server::getToken(), copy->token);
 }
 
+TEST_F(LoginTest, AcceptedLoginReportsTheResultOfTheSynchronisationItStarts) {
+    setDeviceId("device-9");
+    struct Case {
+        const char* name;
+        bool serverClock;
+        const char* failingEndpoint;   // "" for none
+        bool expected;
+    };
+    const std::vector<Case> cases = {
+        {"copy loaded", true, "", true},
+        {"token check refused", true, "tokencheck", false},
+        {"download refused", true, "loadinfo", false},
+        {"no server clock", false, "", false},
+    };
+    for (const Case& login : cases) {
+        SCOPED_TRACE(login.name);
+        Server::setServerTime(login.serverClock ? kFixtureServerTime : 0);
+        devServer->clearFaults();
+        if (*login.failingEndpoint) devServer->setFault(login.failingEndpoint, {.status = "fail"});
+        devServer->clearRequests();
+        Results results;
+        Server::changeToGuestPassport(results.callback());
+        ASSERT_TRUE(waitForReplies());
+        // Exactly one result, and it is the synchronisation's, not the login's.
+        EXPECT_EQ(results.received, std::vector<bool>{login.expected});
+        EXPECT_NE(Server::getIDCode(), "");   // the login itself was taken
+        EXPECT_EQ(devServer->requestCount("tokencheck"), login.serverClock ? 1u : 0u);
+        const auto copy = devServer->players().player(Server::getIDCode());
+        ASSERT_TRUE(copy);
+        EXPECT_EQ(Server::getToken(), login.expected ? copy->token : "");
+    }
+}
+
 TEST_F(LoginTest, InviteCodeOfTheScreensIsThePlayerIdOnceTheServerLinkStarts) {
     Server::setIDCode("100042");
     Server::serverHandshake();

@@ -182,6 +182,17 @@ TEST_F(PlayerImageTest, DownloadReplacesTheDefaultInPlaceAndLaterFramesShowTheCa
     EXPECT_EQ(cached(), expected);   // no temp names left behind
 }
 
+TEST_F(PlayerImageTest, PictureGoneBeforeItsDownloadEndsStillLeavesTheFileCached) {
+    const std::string url = pictures.url("/picture.png");
+    engine::Sprite* gone = framed(url);
+    frames(1);
+    gone->removeFromParent();   // freed: the ready event must find no listener of it
+    finishDownloads();
+    EXPECT_EQ(cached(), std::vector<std::string>{Md5::hex(url) + ".png"});
+    EXPECT_EQ(shownFile(framed(url)), cacheFile(url));
+    EXPECT_EQ(pictures.requests("/picture.png"), 1);
+}
+
 TEST_F(PlayerImageTest, TruncatedOrMissingPicturesKeepTheDefaultAndLeaveNoFile) {
     for (const char* path : {"/truncated.png", "/missing.png"}) {
         SCOPED_TRACE(path);

@@ -308,6 +308,38 @@ TEST_F(SyncTest, RepliesForAnAccountThatIsGoneAreNotApplied) {
     EXPECT_EQ(devServer->requestCount("tokencheck"), 0u);
 }
 
+TEST_F(SyncTest, RepliesSentBeforeTheSameAccountSignedInAgainAreNotApplied) {
+    ASSERT_TRUE(signInAsGuest());
+    const std::string uid = Server::getIDCode();
+    for (const char* endpoint : {"tokencheck", "syncinfo"}) {
+        SCOPED_TRACE(endpoint);
+        Server::change(PropsNum, "1", endpoint, false);
+        const size_t reloadCount = reloads.size();
+        devServer->clearRequests();
+        devServer->setFault(endpoint, {.delayMilliseconds = 300});
+        Results stale;
+        Server::syncInfo(stale.callback());
+        ASSERT_TRUE(waitUntil([&] { return devServer->requestCount(endpoint) == 1; }));
+
+        // Log out and straight back in: the same player id, but another sign-in.
+        Server::changePassport(Guest, "", "", "", nullptr);
+        Results again;
+        Server::changeToGuestPassport(again.callback());
+        ASSERT_TRUE(waitForReplies());
+        EXPECT_EQ(Server::getIDCode(), uid);
+        EXPECT_EQ(again.received, std::vector<bool>{false});   // its sync found the old one still out
+        EXPECT_EQ(stale.received, std::vector<bool>{false});
+        EXPECT_EQ(Server::getToken(), "");
+        EXPECT_EQ(reloads.size(), reloadCount);
+        EXPECT_EQ(devServer->requestCount("loadinfo"), 0u);
+
+        devServer->clearFaults();
+        handshakeAndFrame();
+        EXPECT_EQ(Server::getToken(), serverToken());
+        EXPECT_EQ(reloads.size(), reloadCount + 1);
+    }
+}
+
 TEST_F(SyncTest, TwoDevicesOfOneGuestAccountSeeEachOthersUploads) {
     const std::string firstDevice = writablePath();
     const std::string secondDevice = writablePath() + "second/";

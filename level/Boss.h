@@ -1,0 +1,9 @@
+#pragma once
+#include "level/BossInfo.h"
+
+class Boss {
+public:
+    // Fills skillCount and skillPeriod from bossKind and bossLevel; both end up at least 1.
+    // A kind without a skill table (the shrimp, or one out of range) keeps its values.
+    static void getAttackInfo(BossInfo& info);
+};

@@ -1,0 +1,48 @@
+#pragma once
+// Reading a level's map properties: limit, goal, boss, targets, refill table, star scores and
+// the level's own booster.
+#include <map>
+#include <string>
+#include <vector>
+
+#include "common/TrainingType.h"
+#include "level/BossInfo.h"
+#include "level/ElementType.h"
+#include "level/TargetAndRealized.h"
+#include "model/PropsType.h"
+
+namespace engine {
+class TMXTiledMap;
+}
+
+using LevelTargets = std::map<ElementType, TargetAndRealized>;   // ascending type order
+using RefillWeights = std::map<ElementType, double>;             // ascending type order
+
+// What the refill draws from, once the unweighted entries have their share.
+struct RefillTable {
+    std::vector<ElementType> refillTypes;
+    std::vector<double> refillWeights;
+    std::vector<ElementType> levelColours;   // the colour fish among refillTypes
+};
+
+class GameUtils {
+public:
+    // Reads the map properties into every output given; a null output is not interpreted, a null
+    // map changes nothing. starScores is appended to; levelProp is left alone unless "Props"
+    // names a booster (callers preset a value that names none).
+    static void analyzeTMXProperties(const engine::TMXTiledMap* map, GameLimitType* limitType,
+                                     GameTargetType* targetType, BossInfo* bossInfo, LevelTargets* targets,
+                                     RefillWeights* refill, int* limit, std::vector<int>* starScores,
+                                     PropsType* levelProp);
+
+    // Gives every weight at or below 0 an equal share of what the positive weights leave of 100
+    // (no share when they leave nothing), then lists the types in ascending order.
+    static RefillTable buildRefillTable(const RefillWeights& refill);
+
+    // A training game: its limit comes from the mode, not from the map.
+    static GameLimitType trainingLimitType(TrainingType mode);
+    static int trainingLimit(TrainingType mode);
+
+    // The sprite frame of a target icon; "" for kinds that are never targets.
+    static std::string targetSpriteFrameName(ElementType type);
+};

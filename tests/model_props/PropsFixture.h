@@ -1,0 +1,38 @@
+#pragma once
+// Item tests: the harness with a known storage key, fresh stores and change queue, the item
+// events recorded by name, and the booster uses that reach the achievements and tasks counted.
+#include <iosfwd>
+#include <string>
+#include <vector>
+
+#include "model/PropsType.h"
+#include "tests/support/Harness.h"
+
+// A queued change with its key and value deciphered.
+struct QueuedChange {
+    int type;
+    std::string key;
+    std::string value;
+    bool operator==(const QueuedChange&) const = default;
+};
+void PrintTo(const QueuedChange& change, std::ostream* out);
+
+class PropsFixture : public HarnessTest {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // The change queue as it stands, deciphered.
+    static std::vector<QueuedChange> queued();
+    // True while a synchronisation is armed for the next frame.
+    static bool syncArmed();
+    // Forgets the stores held in memory, as a restart would.
+    static void restart();
+    // Writes a raw count text under a kind's key, as a damaged or older store might hold it.
+    static void storeText(PropsType type, const std::string& text);
+
+    std::vector<std::string> events;            // item event names, in order sent
+    // The fragments all roles hold.
+    static int fragmentsHeld();
+    int boosterUses = 0;
+};
