@@ -1,6 +1,4 @@
 // The message and box bubbles of the tutorials: content in a nine-slice bubble beside the guide.
-#include <algorithm>
-
 #include "common/CommonUtils.h"
 #include "common/LocalLanguage.h"
 #include "engine/base/Director.h"

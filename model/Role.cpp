@@ -5,7 +5,6 @@
 #include <limits>
 #include <optional>
 #include <string>
-#include <vector>
 
 #include "common/CommonUtils.h"
 #include "common/InfoUtils.h"
@@ -100,12 +99,11 @@ void Role::destroyInstance() {
 }
 
 Role::Role() {
-    // A player level below 1 or a role in play that names no role is damage: the start values.
+    // A player level below 1 or negative counts are damage: the start values.
     const int32_t storedLevel = readStored(kLevelKey).value_or(1);
     level.setValue(storedLevel >= 1 ? storedLevel : 1);
     exp.setValue(std::max(readStored(kExpKey).value_or(0), 0));
-    const int32_t storedRole = readStored(kNowRoleKey).value_or(DefaultRole);
-    nowRoleType.setValue(storedRole >= DefaultRole && storedRole <= TimeRole ? storedRole : DefaultRole);
+    nowRoleType.setValue(readStored(kNowRoleKey).value_or(DefaultRole));
     for (RoleType role : kUpgradableRoles) {
         if (auto stored = readStored(roleLevelKey(role))) roleLevels[role].setValue(std::max(*stored, 0));
         if (auto stored = readStored(roleFragmentKey(role))) roleFragments[role].setValue(std::max(*stored, 0));
@@ -133,7 +131,12 @@ void Role::addExp(unsigned amount) {
     Server::change(PlayerLevel, "exp", std::to_string(exp.value()), true);
 }
 
-RoleType Role::getNowRoleType() const { return static_cast<RoleType>(nowRoleType.value()); }
+RoleType Role::getNowRoleType() const {
+    // A role in play that is not owned (a reload from the server locked it, or the store was
+    // damaged) must give no bonus: the default role plays instead.
+    const auto role = static_cast<RoleType>(nowRoleType.value());
+    return getRoleLevel(role) > 0 ? role : DefaultRole;
+}
 
 void Role::changeNowRoleType(RoleType role) {
     if (getRoleLevel(role) == 0) return;
@@ -192,7 +195,9 @@ void Role::showTipWhenAffordable(RoleType role) const {
         if (held < int64_t(count)) return;
     }
     LocalLanguage* language = LocalLanguage::getInstance();
-    CommonUtils::showTips(language->localizedFormat(locked ? "RoleCanUnlock" : "RoleCanUpgrade", {getRoleIntro(role)}));
+    const std::string name = getRoleIntro(role);
+    CommonUtils::showTips(locked ? language->localizedFormat("RoleCanUnlock", {name})
+                                 : language->localizedFormat("RoleCanUpgrade", {name}));
 }
 
 RoleCost Role::unlockRoleNeed(RoleType role) const { return RoleCosts::unlockCost(role); }

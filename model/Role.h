@@ -32,6 +32,7 @@ public:
     // call. Every call stores the experience and starts a synchronisation.
     void addExp(unsigned amount);
 
+    // The role in play; DefaultRole while the chosen one is not owned.
     RoleType getNowRoleType() const;
     // Only an owned role can go into play (DefaultRole always is); sends "RoleInfoChange".
     void changeNowRoleType(RoleType role);

@@ -36,7 +36,7 @@ TEST_F(CourseFlagsTest, EachStepIsNeededUntilItsOwnFlagIsStoredAndStaysDoneInLat
         EXPECT_EQ(Course::isNeedCourse(kAllSteps[i]), i % 2 == 1) << kAllSteps[i];
 
     // The flag is a plain stored `true` under the step's number, not an enciphered text.
-    const Value stored = InfoUtils::getInstance()->valueForKey("Course", "Course_23");
+    const Value stored = InfoUtils::getInstance()->valueForKey("Course", "Course_1");
     ASSERT_EQ(stored.getType(), Value::Type::BOOLEAN);
     EXPECT_TRUE(stored.asBool());
 }

@@ -1,6 +1,7 @@
 // The geometry of the bubble group and of the drag finger, computed apart from any node.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "model/CourseLayout.h"

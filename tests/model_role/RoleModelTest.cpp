@@ -21,6 +21,7 @@ const char* const kLevelKey = "FEBFAB44-4F37-436C-BA0E-B62B6E120A74";
 const char* const kExpKey = "E2A1A4D7-A59D-4294-A873-F8285595E338";
 const char* const kNowRoleKey = "BC4C717C-D601-4880-9B29-576A9F539C8E";
 const char* const kTargetLevelKey = "EBDC1A45-3245-48D9-9C08-2BC98000C898";
+const char* const kScoreLevelKey = "DE28AFE2-EDF3-48DD-9C01-01636EFE5E6E";
 const char* const kTimeLevelKey = "E7C86B37-6290-45BB-8046-7FE0A6D7F633";
 const char* const kTargetFragmentKey = "EAB1CBC7-07E8-4C97-BDB9-3104953EB1B9";
 const char* const kScoreFragmentKey = "E8E7538B-EE5D-4651-AFE4-1BF9990DF8F7";
@@ -127,6 +128,13 @@ TEST_F(RoleModelTest, OnlyAnOwnedRoleGoesIntoPlay) {
     EXPECT_TRUE(queued().empty());   // the choice stays on the device
     restart();
     EXPECT_EQ(role()->getNowRoleType(), ScoreRole);
+
+    // A reload that locks the role in play leaves the default role playing.
+    role()->roleLevels[ScoreRole].setValue(0);
+    EXPECT_EQ(role()->getNowRoleType(), DefaultRole);
+    float score = 0;
+    role()->property(nullptr, &score, nullptr, nullptr, nullptr);
+    EXPECT_FLOAT_EQ(score, 1.0f);
 
     role()->changeNowRoleType(DefaultRole);
     EXPECT_EQ(role()->getNowRoleType(), DefaultRole);
@@ -295,7 +303,9 @@ TEST_F(RoleModelTest, StoredValuesAreReadBackAndDamagedOnesGiveTheStartValues) {
         {"seven", "12x", "2.5", 1, 0, DefaultRole},
         {"0", "-40", "9", 1, 0, DefaultRole},
         {"-3", "99999999999", "0", 1, 0, DefaultRole},
+        {"4", "0", "2", 4, 0, DefaultRole},   // a locked role does not play
     };
+    storeText(kScoreLevelKey, "2");
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.level << " / " << c.exp << " / " << c.nowRole);
         storeText(kLevelKey, c.level);

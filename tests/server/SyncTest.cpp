@@ -316,7 +316,7 @@ TEST_F(SyncTest, RepliesSentBeforeTheSameAccountSignedInAgainAreNotApplied) {
         Server::change(PropsNum, "1", endpoint, false);
         const size_t reloadCount = reloads.size();
         devServer->clearRequests();
-        devServer->setFault(endpoint, {.delayMilliseconds = 300});
+        devServer->setFault(endpoint, {.hold = true});
         Results stale;
         Server::syncInfo(stale.callback());
         ASSERT_TRUE(waitUntil([&] { return devServer->requestCount(endpoint) == 1; }));
@@ -325,15 +325,18 @@ TEST_F(SyncTest, RepliesSentBeforeTheSameAccountSignedInAgainAreNotApplied) {
         Server::changePassport(Guest, "", "", "", nullptr);
         Results again;
         Server::changeToGuestPassport(again.callback());
-        ASSERT_TRUE(waitForReplies());
+        ASSERT_TRUE(waitUntil([&] { return !again.received.empty(); }));
         EXPECT_EQ(Server::getIDCode(), uid);
         EXPECT_EQ(again.received, std::vector<bool>{false});   // its sync found the old one still out
+
+        devServer->clearFaults();
+        devServer->releaseHeld();
+        ASSERT_TRUE(waitForReplies());
         EXPECT_EQ(stale.received, std::vector<bool>{false});
         EXPECT_EQ(Server::getToken(), "");
         EXPECT_EQ(reloads.size(), reloadCount);
         EXPECT_EQ(devServer->requestCount("loadinfo"), 0u);
 
-        devServer->clearFaults();
         handshakeAndFrame();
         EXPECT_EQ(Server::getToken(), serverToken());
         EXPECT_EQ(reloads.size(), reloadCount + 1);

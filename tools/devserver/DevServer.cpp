@@ -17,6 +17,7 @@ struct DevServer::Outcome {
     int httpStatus = 200;
     std::string body;
     int delayMilliseconds = 0;
+    std::optional<unsigned> heldSince;
     bool drop = false;
 };
 
@@ -65,6 +66,7 @@ bool DevServer::start(int port, std::string* error) {
     _http = std::make_unique<httplib::Server>();
     _http->Post(R"(/mvlnew/([A-Za-z]+)\.do)", [this](const httplib::Request& request, httplib::Response& response) {
         const Outcome outcome = handle(request.matches[1], request.body);
+        if (outcome.heldSince) waitForRelease(*outcome.heldSince);
         if (outcome.delayMilliseconds > 0) waitOrStop(outcome.delayMilliseconds);
         if (outcome.drop) {
             // The headers promise a body that never comes: the client sees a broken transfer.
@@ -99,7 +101,7 @@ void DevServer::stop() {
         std::lock_guard lock(_mutex);
         _stopped = true;
     }
-    _stopping.notify_all();
+    _wakeWaiters.notify_all();
     _http->stop();
     if (_listener.joinable()) _listener.join();
     _http.reset();
@@ -115,6 +117,14 @@ void DevServer::setFault(const std::string& endpoint, ReplyFault fault) {
 void DevServer::clearFaults() {
     std::lock_guard lock(_mutex);
     _faults.clear();
+}
+
+void DevServer::releaseHeld() {
+    {
+        std::lock_guard lock(_mutex);
+        ++_releases;
+    }
+    _wakeWaiters.notify_all();
 }
 
 std::vector<ReceivedRequest> DevServer::requests() const {
@@ -165,6 +175,10 @@ DevServer::Outcome DevServer::handle(const std::string& endpoint, const std::str
     }
     outcome.httpStatus = fault->httpStatus;
     outcome.delayMilliseconds = fault->delayMilliseconds;
+    if (fault->hold) {
+        std::lock_guard lock(_mutex);
+        outcome.heldSince = _releases;
+    }
     outcome.drop = fault->drop;
     if (fault->rawBody) {
         outcome.body = *fault->rawBody;
@@ -176,7 +190,12 @@ DevServer::Outcome DevServer::handle(const std::string& endpoint, const std::str
 
 void DevServer::waitOrStop(int milliseconds) {
     std::unique_lock lock(_mutex);
-    _stopping.wait_for(lock, std::chrono::milliseconds(milliseconds), [this] { return _stopped; });
+    _wakeWaiters.wait_for(lock, std::chrono::milliseconds(milliseconds), [this] { return _stopped; });
+}
+
+void DevServer::waitForRelease(unsigned heldSince) {
+    std::unique_lock lock(_mutex);
+    _wakeWaiters.wait(lock, [this, heldSince] { return _stopped || _releases != heldSince; });
 }
 
 }  // namespace devserver

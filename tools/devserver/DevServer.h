@@ -31,6 +31,7 @@ struct ReplyFault {
     std::optional<std::string> rawBody{};         // sent as the body exactly, not enciphered
     int httpStatus = 200;
     int delayMilliseconds = 0;                   // the reply waits this long (cut short by stop)
+    bool hold = false;                           // the reply waits for releaseHeld() (or stop)
     bool drop = false;                           // the connection closes before the reply body
 };
 
@@ -59,6 +60,8 @@ public:
     // Faults for one endpoint ("" bends every endpoint without a fault of its own).
     void setFault(const std::string& endpoint, ReplyFault fault);
     void clearFaults();
+    // Lets every reply held so far go on.
+    void releaseHeld();
 
     std::vector<ReceivedRequest> requests() const;
     size_t requestCount(const std::string& endpoint) const;
@@ -71,6 +74,7 @@ private:
     Outcome handle(const std::string& endpoint, const std::string& body);
     std::optional<ReplyFault> faultFor(const std::string& endpoint) const;
     void waitOrStop(int milliseconds);
+    void waitForRelease(unsigned heldSince);
 
     PlayerStore _players;
     std::unique_ptr<httplib::Server> _http;
@@ -78,8 +82,9 @@ private:
     int _port = 0;
 
     mutable std::mutex _mutex;
-    std::condition_variable _stopping;
+    std::condition_variable _wakeWaiters;
     bool _stopped = false;
+    unsigned _releases = 0;
     std::map<std::string, ReplyFault> _faults;
     std::vector<ReceivedRequest> _requests;
 };
