@@ -114,14 +114,14 @@ int Role::getLevel() const { return level.value(); }
 
 int Role::getNowExp() const { return exp.value(); }
 
-int Role::getUpgradeExp() const { return level.value() * 200 + 300; }
+int Role::getUpgradeExp() const { return saturatedSum(int64_t(level.value()) * 200, 300); }
 
 void Role::addExp(unsigned amount) {
     const int32_t need = getUpgradeExp();
     exp.setValue(saturatedSum(exp.value(), amount));
     const int32_t surplus = exp.value() - need;
     if (surplus >= 0) {
-        level.setValue(level.value() + 1);
+        level.setValue(saturatedSum(level.value(), 1));
         exp.setValue(surplus);
         store(kLevelKey, level.value());
         Server::change(PlayerLevel, "lv", std::to_string(level.value()), false);

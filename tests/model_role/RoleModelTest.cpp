@@ -110,6 +110,13 @@ TEST_F(RoleModelTest, HugeExperienceStopsAtTheLargestCount) {
     EXPECT_EQ(role()->getLevel(), 3);
     EXPECT_GT(role()->getNowExp(), 0);
     EXPECT_EQ(role()->getNowExp(), INT32_MAX - 700);
+
+    storeText(kLevelKey, std::to_string(INT32_MAX));   // far beyond any real player
+    restart();
+    EXPECT_EQ(role()->getUpgradeExp(), INT32_MAX);
+    role()->addExp(4000000000u);
+    EXPECT_EQ(role()->getLevel(), INT32_MAX);
+    EXPECT_EQ(role()->getNowExp(), 0);
 }
 
 TEST_F(RoleModelTest, OnlyAnOwnedRoleGoesIntoPlay) {

@@ -1,0 +1,49 @@
+#pragma once
+// Achievement tests: the harness with a known storage key, the English string table, fresh
+// stores, change queue and model, "AchievementChange" counted and the links to the beginner tasks
+// and presents recorded.
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "model/Achievement.h"
+#include "tests/support/Harness.h"
+
+// A queued change with its key and value deciphered.
+struct AchievementChange {
+    int type;
+    std::string key;
+    std::string value;
+    bool operator==(const AchievementChange&) const = default;
+};
+void PrintTo(const AchievementChange& change, std::ostream* out);
+
+class AchievementFixture : public HarnessTest {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    static Achievement* model() { return Achievement::getInstance(); }
+    // Forgets the model and the stores held in memory, as a restart would.
+    static void restart();
+    static int realized(AchievementType type);
+    static int rewarded(AchievementType type);
+
+    static std::vector<AchievementChange> queued();
+    static void clearQueue();
+    static bool syncArmed();
+    static void disarmSync();
+
+    // The deciphered entries of the stored record list; empty when none is stored.
+    static std::vector<std::string> storedRecords();
+    // Stores raw entries (each enciphered as the model stores them) in place of the record list.
+    static void storeRecords(const std::vector<std::string>& plainEntries);
+
+    // The text of the notice bar on screen, "" when none shows; dismissTip removes the bar.
+    std::string tipText() const;
+    void dismissTip();
+
+    int changeEvents = 0;
+    int firstLevelCalls = 0;
+    int lastLevelCalls = 0;
+};
