@@ -66,10 +66,13 @@ void LoginScene::onExitTransitionDidStart() {
 void LoginScene::loginBtnTouchUpInside(Ref*, Control::EventType) {
     CommonUtils::playClickSound();
     CommonUtils::showNetworkMask();
-    // A guest sign-in that fails still opens the map: the handshake retries the login later.
+    // A guest sign-in whose login fails still opens the map: the handshake retries the login later.
+    // One refused outright (no device id, so no identity was stored) stays here.
     Server::changeToGuestPassport([alive = aliveToken(), this](bool) {
         CommonUtils::removeNetworkMask();
-        if (alive.alive()) openMap();
+        if (!alive.alive()) return;
+        if (Server::isPassportChose()) openMap();
+        else CommonUtils::showMsg(LocalLanguage::getInstance()->localizedString("LoginFailed2"));
     });
 }
 

@@ -104,4 +104,21 @@ TEST_F(GuestSignInTest, GuestSignInReachesTheMapAndTheNextLaunchGoesThroughTheSp
     EXPECT_NE(dynamic_cast<MenuScene*>(scene()), nullptr);
 }
 
+TEST_F(GuestSignInTest, AGuestSignInWithNoDeviceIdStaysOnTheLoginSceneWithAMessage) {
+    bridge.answer("getMobileId", "");
+    launchForReal();
+    auto* guest = findNode<ControlButton>("Guest");
+    ASSERT_NE(guest, nullptr);
+
+    const Rect box = guest->getBoundingBox();
+    tap(Vec2(box.getMidX(), box.getMidY()));
+    ASSERT_TRUE(waitForReplies());
+    frames(1);
+
+    EXPECT_NE(dynamic_cast<LoginScene*>(scene()), nullptr);
+    EXPECT_FALSE(Server::isPassportChose());
+    EXPECT_EQ(devServer.requestCount("login"), 0u);
+    EXPECT_NE(scene()->getChildByName("MyGlobalMsgBox"), nullptr);
+}
+
 }  // namespace

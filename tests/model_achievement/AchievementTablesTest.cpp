@@ -2,7 +2,9 @@
 // record text and the intro texts of both languages.
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
+#include <utility>
 
 #include "common/LocalLanguage.h"
 #include "engine/core/Format.h"

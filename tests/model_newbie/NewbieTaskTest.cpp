@@ -6,6 +6,10 @@
 #include <vector>
 
 #include "common/CommonUtils.h"
+#include "common/InfoUtils.h"
+#include "engine/base/Director.h"
+#include "engine/base/EventDispatcher.h"
+#include "engine/io/AtomicFile.h"
 #include "model/NewbieTask.h"
 #include "server/SyncInfo.h"
 #include "tests/model_newbie/ProgressFixture.h"
