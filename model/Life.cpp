@@ -57,7 +57,7 @@ void scheduleFullNotice(long delay) {
                                                delay);
 }
 
-long periodAt(long now) { return now < Life::getFastFullLivesTime() ? LifeRules::kFastPeriod : LifeRules::kNormalPeriod; }
+int periodAt(long now) { return now < Life::getFastFullLivesTime() ? LifeRules::kFastPeriod : LifeRules::kNormalPeriod; }
 
 long secondsUntilFullAt(long now) {
     const std::optional<int64_t> fullAt = readNumber(kFullLivesTime);
@@ -81,14 +81,14 @@ long Life::getNowTime() {
 
 int Life::getMaxLives() { return LifeRules::kMaxLives; }
 
-int Life::getPeriodicTime() { return static_cast<int>(periodAt(getNowTime())); }
+int Life::getPeriodicTime() { return periodAt(getNowTime()); }
 
 long Life::getRenewFullLivesTime() { return secondsUntilFullAt(getNowTime()); }
 
 int Life::getLives() {
     const long now = getNowTime();
     const long wait = secondsUntilFullAt(now);
-    const int regenerating = LifeRules::regeneratingLives(wait, static_cast<int>(periodAt(now)));
+    const int regenerating = LifeRules::regeneratingLives(wait, periodAt(now));
     return static_cast<int>(std::min<int64_t>(int64_t(regenerating) + getExtraLives(), std::numeric_limits<int>::max()));
 }
 
@@ -128,9 +128,9 @@ bool Life::useOneLife() {
     if (now < getInfiniteLivesTime()) return true;
 
     const long wait = secondsUntilFullAt(now);
-    const long period = periodAt(now);
+    const int period = periodAt(now);
     const int extra = getExtraLives();
-    if (LifeRules::regeneratingLives(wait, static_cast<int>(period)) + extra <= 0) return false;
+    if (LifeRules::regeneratingLives(wait, period) + extra <= 0) return false;
 
     if (extra <= 0) {
         const long delay = std::max(wait, 0L) + period;
@@ -150,7 +150,7 @@ void Life::addLife(int count) {
 
     int leftOver = std::max(count, 0);
     if (wait > 0) {
-        const LifeRules::Refill refill = LifeRules::refill(wait, static_cast<int>(periodAt(now)), count);
+        const LifeRules::Refill refill = LifeRules::refill(wait, periodAt(now), count);
         leftOver = refill.livesLeftOver;
         // Once full, the stored time lies in the past.
         if (setRenewFullLivesTime(now + refill.secondsUntilFull, false) && refill.secondsUntilFull > 0)

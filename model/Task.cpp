@@ -14,8 +14,8 @@
 #include "engine/base/EventListener.h"
 #include "engine/base/Scheduler.h"
 #include "engine/core/Format.h"
+#include "model/Present.h"
 #include "model/TaskDraw.h"
-#include "model/TaskLinks.h"
 #include "model/TaskRecord.h"
 #include "model/TaskTable.h"
 #include "server/Server.h"
@@ -165,7 +165,7 @@ void Task::countDoneForRewards() {
     const auto done = std::count_if(tasks.begin(), tasks.end(),
                                     [](const TaskInfo& info) { return info.type != RewardsTask && isDone(info); });
     if (TaskInfo* rewards = find(RewardsTask)) rewards->realized.setValue(static_cast<int32_t>(done));
-    if (done > 4) TaskLinks::fiveTasksDone();
+    if (done > 4) Present::report(TaskPresent);
 }
 
 bool Task::rewardTask(TaskType type) {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "model/Achievement.h"
+#include "server/SyncInfo.h"
 #include "tests/support/Harness.h"
 
 // A queued change with its key and value deciphered.

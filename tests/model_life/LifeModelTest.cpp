@@ -248,27 +248,35 @@ TEST_F(LifeModelTest, StoredTextsThatAreNoNumberReadAsUnset) {
     EXPECT_EQ(Life::getLives(), 5);
 }
 
-TEST_F(LifeModelTest, FailedStoreWritesSpendNothing) {
-    ASSERT_TRUE(Life::setExtraLives(2, false));
-    clearQueue();
-    engine::setAtomicWriteFaultHook([](engine::AtomicWriteStep step) { return step != engine::AtomicWriteStep::RENAME; });
+void failStoreWrites(bool fail) {
+    if (fail)
+        engine::setAtomicWriteFaultHook([](engine::AtomicWriteStep step) { return step != engine::AtomicWriteStep::RENAME; });
+    else
+        engine::setAtomicWriteFaultHook({});
+}
 
-    EXPECT_FALSE(Life::useOneLife());   // the extra life stays
-    EXPECT_EQ(Life::getExtraLives(), 2);
-    ASSERT_TRUE(true);
-    engine::setAtomicWriteFaultHook({});
-    ASSERT_TRUE(Life::setExtraLives(0, false));
-    clearQueue();
-    engine::setAtomicWriteFaultHook([](engine::AtomicWriteStep step) { return step != engine::AtomicWriteStep::RENAME; });
-    EXPECT_FALSE(Life::useOneLife());   // so does the regenerating one
+TEST_F(LifeModelTest, FailedStoreWritesSpendNothing) {
+    for (int extra : {2, 0}) {   // an extra life, then a regenerating one
+        SCOPED_TRACE(extra);
+        ASSERT_TRUE(Life::setExtraLives(extra, false));
+        clearQueue();
+        failStoreWrites(true);
+        EXPECT_FALSE(Life::useOneLife());
+        EXPECT_EQ(Life::getExtraLives(), extra);
+        EXPECT_EQ(fullLivesText(), "");
+        EXPECT_EQ(Life::getLives(), 5 + extra);
+        failStoreWrites(false);
+    }
+
+    failStoreWrites(true);
     EXPECT_FALSE(Life::setInfiniteLivesTime(kDeviceNow + 3600, false));
     EXPECT_FALSE(Life::justPurchasedInfinite());
-    EXPECT_EQ(fullLivesText(), "");
     EXPECT_EQ(Life::getInfiniteLivesTime(), 0);
-    engine::setAtomicWriteFaultHook({});
+    failStoreWrites(false);
 
     restart();
     EXPECT_EQ(Life::getLives(), 5);
+    EXPECT_EQ(Life::getInfiniteLivesTime(), 0);
     EXPECT_TRUE(queued().empty());
     EXPECT_FALSE(syncArmed());
     EXPECT_EQ(lifeEvents, 0);

@@ -66,6 +66,7 @@ TEST_F(NewbieTaskTest, TasksOpenOneADayAndOnlyInOrder) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
+        ASSERT_TRUE(InfoUtils::getInstance()->clearFile("Player"));
         restart();
         setClock(c.serverTime, c.joinTime);
         markDone(c.alreadyDone);
@@ -163,7 +164,7 @@ TEST_F(NewbieTaskTest, AFailedListWriteKeepsTheChangeButAnnouncesNothing) {
     clearQueue();
     const int events = newbieEvents;
 
-    failStoreWritesAfter(1);   // the flag is written, the list is not
+    failStoreWritesAfter(2);   // the queued change and the flag are written, the list is not
     EXPECT_FALSE(tasks()->rewarded(HarvestFish));
     EXPECT_EQ(rewardedOf(HarvestFish), 1);
     EXPECT_EQ(queued(), (std::vector<QueuedChange>{{NewbieTaskRewarded, "7", "1"}}));

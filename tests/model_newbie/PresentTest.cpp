@@ -179,12 +179,11 @@ TEST_F(PresentTest, AFailedListWriteKeepsTheChangeButAnnouncesNothing) {
     takeAllBut(RechargePresent);
     const int events = presentEvents;
 
-    failStoreWritesAfter(1);   // the flag is written, the list is not
+    failStoreWritesAfter(2);   // the queued change and the flag are written, the list is not
     EXPECT_FALSE(presents()->rewarded(RechargePresent));
     EXPECT_EQ(record(RechargePresent).rewardedValue(), 1u);
     EXPECT_EQ(queued(), (std::vector<QueuedChange>{{PresentRewarded, "4", "1"}}));
     EXPECT_EQ(presentEvents, events);
-
     engine::setAtomicWriteFaultHook({});
     restart();
     EXPECT_TRUE(Present::allFinished());

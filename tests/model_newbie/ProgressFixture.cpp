@@ -79,7 +79,8 @@ void ProgressFixture::setClock(int64_t serverTime, int64_t joinTime) {
 
 std::vector<std::string> ProgressFixture::storedList(const std::string& key) {
     std::vector<std::string> entries;
-    for (const engine::Value& entry : InfoUtils::getInstance()->valueForKey("Player", key).asValueVector())
+    const engine::Value list = InfoUtils::getInstance()->valueForKey("Player", key);
+    for (const engine::Value& entry : list.asValueVector())
         entries.push_back(CommonUtils::decrypt(entry.asString().c_str()));
     return entries;
 }

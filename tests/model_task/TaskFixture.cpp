@@ -14,7 +14,7 @@
 #include "engine/platform/JavaBridge.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Scene.h"
-#include "model/TaskLinks.h"
+#include "model/Present.h"
 #include "server/Server.h"
 #include "server/ServerTimers.h"
 #include "server/SyncInfo.h"
@@ -62,11 +62,9 @@ void TaskFixture::SetUp() {
 
     engine::Director::getInstance()->getEventDispatcher()->addCustomEventListener(
         "TaskRefresh", [this](engine::EventCustom*) { ++refreshEvents; });
-    TaskLinks::setFiveTasksDone([this] { ++presentsCounted; });
 }
 
 void TaskFixture::TearDown() {
-    TaskLinks::setFiveTasksDone({});
     engine::setAtomicWriteFaultHook({});
     RandomDevice::setSource({});
     Task::destroyInstance();
@@ -81,6 +79,7 @@ void TaskFixture::TearDown() {
 
 void TaskFixture::restart() {
     Task::destroyInstance();
+    Present::destroyInstance();
     InfoUtils::destroyInstance();
     engine::UserDefault::reset();
 }
@@ -133,3 +132,9 @@ std::string TaskFixture::tipText() const {
 }
 
 void TaskFixture::removeTip() const { scene()->removeChildByName("MyGlobalTipsBar"); }
+
+unsigned TaskFixture::taskPresentReports() {
+    for (const PresentInfo& info : Present::getInstance()->getPresents())
+        if (info.type == TaskPresent) return info.realizedCount();
+    return 0;
+}

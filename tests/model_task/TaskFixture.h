@@ -1,7 +1,7 @@
 #pragma once
 // Daily-task tests: the harness with a known storage key, the English string table, fresh stores
 // and change queue, a repeatable random device, the server clock under the test's control,
-// "TaskRefresh" counted and the task-present link recorded.
+// "TaskRefresh" counted.
 #include <cstdint>
 #include <ostream>
 #include <string>
@@ -56,5 +56,6 @@ protected:
     void removeTip() const;
 
     int refreshEvents = 0;
-    int presentsCounted = 0;
+    // Reports of the task present so far.
+    static unsigned taskPresentReports();
 };

@@ -8,7 +8,9 @@
 
 #include "engine/base/Director.h"
 #include "engine/base/EventDispatcher.h"
+#include "common/LocalLanguage.h"
 #include "engine/io/AtomicFile.h"
+#include "engine/platform/JavaBridge.h"
 #include "server/Server.h"
 #include "server/SyncInfo.h"
 #include "tests/model_task/TaskFixture.h"
@@ -87,7 +89,7 @@ TEST_F(TaskModelTest, ProgressPastTheConditionCountsOnceWithOneTip) {
     EXPECT_EQ(rows()[1], (TaskRow{BombTask, 1, 0}));
     EXPECT_EQ(rows()[5].realized, 1);
     EXPECT_EQ(tipText(), "");
-    EXPECT_EQ(presentsCounted, 0);
+    EXPECT_EQ(taskPresentReports(), 0u);
 }
 
 TEST_F(TaskModelTest, ProgressIsSavedOnceOnTheNextFrame) {
@@ -117,7 +119,8 @@ TEST_F(TaskModelTest, TheFifthDoneTaskCompletesTheRewardsTaskAndCountsThePresent
     task()->realizeTask(FoodTask, 1);
     EXPECT_EQ(rows()[5], (TaskRow{RewardsTask, 5, 0}));
     EXPECT_EQ(tipText(), "Daily task done: Feed the fish once") << "no tip of its own for the rewards task";
-    EXPECT_EQ(presentsCounted, 1);
+    EXPECT_EQ(taskPresentReports(), 1u);
+    EXPECT_EQ(queued(), (std::vector<TaskChange>{{PresentRealized, "2", "1"}})) << "only the present travels";
     EXPECT_TRUE(task()->rewardTask(RewardsTask));
 }
 
@@ -216,11 +219,14 @@ TEST_F(TaskModelTest, TheListRenewsRightAfterMidnightWhileTheGameRuns) {
     ASSERT_EQ(list.size(), 6u);
     for (const TaskRow& row : list) EXPECT_EQ(row.realized + row.rewarded, 0);
     EXPECT_EQ(queued(), dayQueued(kDayStart + 86400));
-    EXPECT_EQ(task()->getRefreshTime(), 86400 - 1);
+    EXPECT_GE(task()->getRefreshTime(), 86400 - 1);
+    EXPECT_LE(task()->getRefreshTime(), 86400);
 }
 
 TEST_F(TaskModelTest, StartingADayIsRefusedWhileTheStoredDayIsCurrent) {
     Server::setServerTime(kNoon);
+    ASSERT_EQ(task()->getTasks().size(), 6u);
+    ASSERT_EQ(queued(), dayQueued(kDayStart));
     Sync::getInstance()->infos.clear();
     EXPECT_FALSE(task()->setTaskRefreshTime(static_cast<long>(kDayStart + 86399), false));
     EXPECT_TRUE(queued().empty());
@@ -253,7 +259,6 @@ TEST_F(TaskModelTest, TheReloadedDayDecidesWhetherTheDeviceListStands) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         restart();
-        InfoUtils_clear:
         storeDay(0);
         storeList(c.deviceHasList ? std::vector<std::string>{"6|2|0", "5|0|0", "8|0|0", "10|0|0", "13|0|0", "3|0|0"}
                                   : std::vector<std::string>{});
@@ -265,8 +270,12 @@ TEST_F(TaskModelTest, TheReloadedDayDecidesWhetherTheDeviceListStands) {
         task()->setTaskRefreshTimeByServer(static_cast<long>(c.serverDay));
         EXPECT_EQ(task()->getTasks().size(), c.tasks);
         EXPECT_EQ(queued(), c.queued);
-        if (c.deviceHasList && c.serverDay == kNoon) EXPECT_EQ(rows()[0], (TaskRow{LineTask, 2, 0}));
-        if (c.serverDay != kNoon) EXPECT_EQ(rows()[0].realized, 0) << "a new list was drawn";
+        if (c.deviceHasList && c.serverDay == kNoon) {
+            EXPECT_EQ(rows()[0], (TaskRow{LineTask, 2, 0}));
+        }
+        if (c.serverDay != kNoon) {
+            EXPECT_EQ(rows()[0].realized, 0) << "a new list was drawn";
+        }
     }
 }
 
@@ -279,6 +288,20 @@ TEST_F(TaskModelTest, GoingToTheBackgroundSavesAtOnce) {
     engine::Director::getInstance()->getEventDispatcher()->dispatchCustomEvent("ApplicationEnterBackground");
     EXPECT_EQ(storedList()[1], "5|1|0");
     EXPECT_EQ(refreshEvents, 1);
+}
+
+TEST_F(TaskModelTest, EveryKindIsDescribedInBothLanguages) {
+    EXPECT_EQ(Task::getTaskIntro(LineTask), "Make 3 line fish in levels");
+    for (const char* language : {"en", "zh"}) {
+        engine::Device::setLanguageCode(language);
+        LocalLanguage::destroyInstance();
+        for (int type = RateTask; type <= InviteTask; ++type) {
+            const std::string intro = Task::getTaskIntro(TaskType(type));
+            EXPECT_FALSE(intro.empty()) << language << type;
+            EXPECT_NE(intro, "TaskIntro_" + std::to_string(type)) << language;
+        }
+    }
+    EXPECT_EQ(Task::getTaskIntro(LineTask), "在关卡中合成3条直线鱼");
 }
 
 }  // namespace

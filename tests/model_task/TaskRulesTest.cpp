@@ -68,7 +68,9 @@ TEST(TaskRecordTest, ReadsOnlyWholeRecordsAndTakesOnlyOneAsRewarded) {
 TEST(TaskDrawTest, ADayHasFiveDistinctDrawnKindsThenTheRewardsTask) {
     std::set<std::vector<TaskType>> lists;
     std::set<TaskType> firstKinds, drawnKinds;
-    for (uint32_t seed = 1; seed <= 300; ++seed) {
+    // Seeds spread over the generator's range, as the random device gives them.
+    for (uint64_t k = 1; k <= 300; ++k) {
+        const uint32_t seed = static_cast<uint32_t>(k * 2654435761u % 2147483647u);
         const std::vector<TaskType> kinds = task_draw::dailyKinds(seed, false, false);
         ASSERT_EQ(kinds.size(), 6u) << seed;
         EXPECT_EQ(kinds.back(), RewardsTask) << seed;
