@@ -12,9 +12,10 @@
 #include "engine/base/Scheduler.h"
 #include "engine/core/Format.h"
 #include "engine/core/Value.h"
-#include "model/AchievementLinks.h"
 #include "model/AchievementRecord.h"
 #include "model/AchievementTable.h"
+#include "model/NewbieTask.h"
+#include "model/Present.h"
 #include "server/Server.h"
 
 namespace {
@@ -111,8 +112,8 @@ void Achievement::advance(AchievementInfo& info, int32_t progress) {
     }
     info.realized.setValue(progress);
     if (progress >= static_cast<int64_t>(achievement_table::condition(info.type, OneStar)))
-        AchievementLinks::firstLevelReached();
-    if (progress >= lastCondition(info.type)) AchievementLinks::lastLevelReached();
+        NewbieTask::report(FirstAchievement);
+    if (progress >= lastCondition(info.type)) Present::report(AchievementPresent);
     Server::change(AchievementRealized, std::to_string(info.type), std::to_string(progress), true);
     scheduleSave();
 }

@@ -51,7 +51,7 @@ private:
 
     AchievementInfo* find(AchievementType type);
     // What follows every progress update below the last level: the notice for a level reached,
-    // the new value, the beginner task and present links, the server change and the deferred save.
+    // the new value, the beginner task and present reports, the server change and the deferred save.
     void advance(AchievementInfo& info, int32_t progress);
     void scheduleSave();
 

@@ -1,6 +1,7 @@
 #include "model/PresentSteps.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include "common/CommonUtils.h"
 

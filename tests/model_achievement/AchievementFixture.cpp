@@ -1,5 +1,7 @@
 #include "tests/model_achievement/AchievementFixture.h"
 
+#include <algorithm>
+
 #include "common/CommonUtils.h"
 #include "common/InfoUtils.h"
 #include "common/LocalLanguage.h"
@@ -13,7 +15,9 @@
 #include "engine/platform/JavaBridge.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Scene.h"
-#include "model/AchievementLinks.h"
+#include "model/NewbieTask.h"
+#include "model/Present.h"
+#include "server/Server.h"
 #include "server/ServerTimers.h"
 #include "server/SyncInfo.h"
 
@@ -51,13 +55,10 @@ void AchievementFixture::SetUp() {
 
     engine::Director::getInstance()->getEventDispatcher()->addCustomEventListener(
         "AchievementChange", [this](engine::EventCustom*) { ++changeEvents; });
-    AchievementLinks::setFirstLevelReached([this] { ++firstLevelCalls; });
-    AchievementLinks::setLastLevelReached([this] { ++lastLevelCalls; });
 }
 
 void AchievementFixture::TearDown() {
-    AchievementLinks::setFirstLevelReached({});
-    AchievementLinks::setLastLevelReached({});
+    Server::setServerTime(0);
     disarmSync();
     Sync::destroyInstance();
     restart();
@@ -68,6 +69,8 @@ void AchievementFixture::TearDown() {
 
 void AchievementFixture::restart() {
     Achievement::destroyInstance();
+    NewbieTask::destroyInstance();
+    Present::destroyInstance();
     InfoUtils::destroyInstance();
     engine::UserDefault::reset();
 }
@@ -80,10 +83,11 @@ int AchievementFixture::rewarded(AchievementType type) {
     return model()->getAchievements().at(type - 1).rewarded.value();
 }
 
-std::vector<AchievementChange> AchievementFixture::queued() {
+std::vector<AchievementChange> AchievementFixture::queued(std::initializer_list<int> types) {
     std::vector<AchievementChange> changes;
     for (const SyncInfo& info : Sync::getInstance()->infos)
-        changes.push_back({info.type, CommonUtils::decrypt(info.key.c_str()), CommonUtils::decrypt(info.value.c_str())});
+        if (std::find(types.begin(), types.end(), info.type) != types.end())
+            changes.push_back({info.type, CommonUtils::decrypt(info.key.c_str()), CommonUtils::decrypt(info.value.c_str())});
     return changes;
 }
 
@@ -122,3 +126,9 @@ std::string AchievementFixture::tipText() const {
 }
 
 void AchievementFixture::dismissTip() { scene()->removeChildByName("MyGlobalTipsBar"); }
+
+unsigned AchievementFixture::presentReports() {
+    for (const PresentInfo& info : Present::getInstance()->getPresents())
+        if (info.type == AchievementPresent) return info.realizedCount();
+    return 0;
+}

@@ -1,7 +1,8 @@
 #pragma once
 // Achievement tests: the harness with a known storage key, the English string table, fresh
-// stores, change queue and model, "AchievementChange" counted and the links to the beginner tasks
-// and presents recorded.
+// stores, change queue, achievement, beginner-task and present models, and "AchievementChange"
+// counted.
+#include <initializer_list>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -30,7 +31,9 @@ protected:
     static int realized(AchievementType type);
     static int rewarded(AchievementType type);
 
-    static std::vector<AchievementChange> queued();
+    // The queued changes of the given types (the achievement ones unless told).
+    static std::vector<AchievementChange> queued(std::initializer_list<int> types = {AchievementRealized,
+                                                                                     AchievementRewarded});
     static void clearQueue();
     static bool syncArmed();
     static void disarmSync();
@@ -44,7 +47,8 @@ protected:
     std::string tipText() const;
     void dismissTip();
 
+    // How often the present of achievements was counted.
+    static unsigned presentReports();
+
     int changeEvents = 0;
-    int firstLevelCalls = 0;
-    int lastLevelCalls = 0;
 };

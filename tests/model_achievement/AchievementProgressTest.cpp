@@ -3,11 +3,15 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/base/Director.h"
 #include "engine/base/EventDispatcher.h"
+#include "model/NewbieTask.h"
+#include "server/Server.h"
 #include "tests/model_achievement/AchievementFixture.h"
 
 namespace {
@@ -33,8 +37,7 @@ TEST_F(AchievementProgressTest, OneHugeReportShowsTheFirstLevelOnlyAndEndsTheAch
     EXPECT_EQ(realized(HarvestAchievement), 200000);
     EXPECT_EQ(tipText(), reachedText(HarvestAchievement, OneStar));
     EXPECT_EQ(tipText(), "Achievement reached: Harvest a total fish weight of 800");
-    EXPECT_EQ(firstLevelCalls, 1);
-    EXPECT_EQ(lastLevelCalls, 1);
+    EXPECT_EQ(presentReports(), 1u);
     EXPECT_EQ(queued(), (std::vector<AchievementChange>{{AchievementRealized, "11", "200000"}}));
     EXPECT_TRUE(syncArmed());
 
@@ -45,9 +48,8 @@ TEST_F(AchievementProgressTest, OneHugeReportShowsTheFirstLevelOnlyAndEndsTheAch
     model()->setRealized(HarvestAchievement, 300000);
     EXPECT_EQ(realized(HarvestAchievement), 200000);
     EXPECT_EQ(tipText(), "");
-    EXPECT_EQ(firstLevelCalls, 1);
-    EXPECT_EQ(lastLevelCalls, 1);
-    EXPECT_TRUE(queued().empty());
+    EXPECT_EQ(presentReports(), 1u);
+    EXPECT_TRUE(queued({AchievementRealized, PresentRealized}).empty());
     EXPECT_FALSE(syncArmed());
 }
 
@@ -56,13 +58,13 @@ TEST_F(AchievementProgressTest, IncrementsCountUntilTheLastLevelAndMayPassIt) {
         int count;
         int progress;
         std::optional<AchievementLevel> tip;
-        int firstCalls, lastCalls;
+        unsigned presents;
     };
     // Sign: 7, 14, 30.
     const Step steps[] = {
-        {3, 3, std::nullopt, 0, 0},  {4, 7, OneStar, 1, 0},        {1, 8, std::nullopt, 2, 0},
-        {0, 8, std::nullopt, 2, 0},  {-5, 8, std::nullopt, 2, 0},  {20, 28, TwoStars, 3, 0},
-        {9, 37, ThreeStars, 4, 1},   {1, 37, std::nullopt, 4, 1},
+        {3, 3, std::nullopt, 0},  {4, 7, OneStar, 0},        {1, 8, std::nullopt, 0},
+        {0, 8, std::nullopt, 0},  {-5, 8, std::nullopt, 0},  {20, 28, TwoStars, 0},
+        {9, 37, ThreeStars, 1},   {1, 37, std::nullopt, 1},
     };
     for (const Step& step : steps) {
         SCOPED_TRACE(step.count);
@@ -70,8 +72,7 @@ TEST_F(AchievementProgressTest, IncrementsCountUntilTheLastLevelAndMayPassIt) {
         model()->realizeAchievement(SignAchievement, step.count);
         EXPECT_EQ(realized(SignAchievement), step.progress);
         EXPECT_EQ(tipText(), step.tip ? reachedText(SignAchievement, *step.tip) : "");
-        EXPECT_EQ(firstLevelCalls, step.firstCalls);
-        EXPECT_EQ(lastLevelCalls, step.lastCalls);
+        EXPECT_EQ(presentReports(), step.presents);
     }
     // One queued change per key, holding the last value.
     EXPECT_EQ(queued(), (std::vector<AchievementChange>{{AchievementRealized, "1", "37"}}));
@@ -88,7 +89,7 @@ TEST_F(AchievementProgressTest, AbsoluteValuesOnlyRaiseTheProgressUpToTheLastLev
     model()->setRealized(UpdateAchievement, 40);
     EXPECT_EQ(realized(UpdateAchievement), 28);
     EXPECT_EQ(tipText(), reachedText(UpdateAchievement, OneStar));
-    EXPECT_EQ(lastLevelCalls, 1);
+    EXPECT_EQ(presentReports(), 1u);
     EXPECT_EQ(queued(), (std::vector<AchievementChange>{{AchievementRealized, "6", "28"}}));
 
     clearQueue();
@@ -104,11 +105,28 @@ TEST_F(AchievementProgressTest, AbsoluteValuesOnlyRaiseTheProgressUpToTheLastLev
     EXPECT_EQ(realized(LevelAchievement), 5);
     EXPECT_TRUE(queued().empty());
     EXPECT_FALSE(syncArmed());
-    EXPECT_EQ(firstLevelCalls, 1) << "only the update to 28 was at or past a first level";
 
     model()->setRealized(LevelAchievement, 30);
     EXPECT_EQ(tipText(), reachedText(LevelAchievement, OneStar));
-    EXPECT_EQ(firstLevelCalls, 2);
+}
+
+// Every update at or past the first level reports the beginner task, not only the one crossing
+// it, so the task is still counted once the earlier beginner tasks are done.
+TEST_F(AchievementProgressTest, UpdatesFromTheFirstLevelOnReportTheBeginnerTask) {
+    const int64_t now = 1700000000;
+    Server::setServerTime(now);
+    ASSERT_TRUE(Server::setJoinTime(now - 3 * 86400));
+    const std::vector<AchievementChange> taskDone = {{NewbieTaskRealized, "4", "1"}};
+
+    model()->realizeAchievement(LotteryAchievement, 3);   // first level, earlier tasks still open
+    EXPECT_TRUE(queued({NewbieTaskRealized}).empty());
+
+    for (NewbieTaskInfo& task : NewbieTask::getInstance()->getNewbieTasks())
+        if (task.type < FirstAchievement) task.realized.setValue(1);
+    model()->realizeAchievement(PropsAchievement, 4);   // below its first level
+    EXPECT_TRUE(queued({NewbieTaskRealized}).empty());
+    model()->realizeAchievement(LotteryAchievement, 1);
+    EXPECT_EQ(queued({NewbieTaskRealized}), taskDone);
 }
 
 TEST_F(AchievementProgressTest, UnknownTypesAreIgnored) {
