@@ -8,6 +8,7 @@
 
 #include "engine/base/Director.h"
 #include "engine/base/EventDispatcher.h"
+#include "common/InfoUtils.h"
 #include "common/LocalLanguage.h"
 #include "engine/io/AtomicFile.h"
 #include "engine/platform/JavaBridge.h"
@@ -188,6 +189,13 @@ TEST_F(TaskModelTest, DamagedStoredEntriesAreSkipped) {
     storeList({"6|1|0", "garbage", "5|x|0", "8|2|1", "10||0", "3|0|yes"});
     Server::setServerTime(kNoon);
     EXPECT_EQ(rows(), (std::vector<TaskRow>{{LineTask, 1, 0}, {GameTask, 2, 1}, {RewardsTask, 0, 0}}));
+    EXPECT_TRUE(queued().empty());
+
+    // A list that is no array at all holds no tasks: the day is current, so none until tomorrow.
+    ASSERT_TRUE(InfoUtils::getInstance()->setValueForKey("Task", "BC1EE7C8-FFA4-44DC-A540-D1A5FB77E863",
+                                                         engine::Value("6|1|0")));
+    restart();
+    EXPECT_TRUE(task()->getTasks().empty());
     EXPECT_TRUE(queued().empty());
 }
 
