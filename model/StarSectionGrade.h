@@ -1,0 +1,9 @@
+#pragma once
+// The three star chests of a map section; the number is the chest's bit in the stored mask.
+#include <cstdint>
+
+enum StarSectionGrade : int32_t {
+    LowGrade = 0,
+    MiddleGrade = 1,
+    HighGrade = 2,
+};
