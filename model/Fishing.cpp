@@ -96,7 +96,7 @@ bool Fishing::canHarvest() { return FishingRules::canHarvest(readPond(), Server:
 
 void Fishing::put(unsigned count) {
     const int64_t now = Server::getServerTime();
-    if (now < 1 || !FishingRules::canPut(readPond(), now)) return;
+    if (!FishingRules::canPut(readPond(), now)) return;
     const int64_t day = CommonUtils::formatDay(static_cast<long>(now));
     if (!storeAll({{&kPutNum, count}, {&kPutDate, day}})) return;
     queue(kPutNum, count, false);

@@ -10,9 +10,10 @@
 #include "engine/base/Director.h"
 #include "engine/base/EventDispatcher.h"
 #include "engine/core/Format.h"
-#include "model/PropsLinks.h"
+#include "model/Achievement.h"
 #include "model/PropsTable.h"
 #include "model/Role.h"
+#include "model/Task.h"
 #include "server/Server.h"
 
 namespace {
@@ -86,7 +87,11 @@ bool Props::changeNumOfProps(PropsType type, int delta, bool syncNow) {
 
     if (delta < 0) {
         if (type == Diamond) Server::addUsedDiamonds(static_cast<unsigned>(-int64_t(delta)));
-        if (type >= Anchor) PropsLinks::countBoosterUse();
+        // One booster use per spending call, whatever the amount.
+        if (type >= Anchor) {
+            Achievement::getInstance()->realizeAchievement(PropsAchievement, 1);
+            Task::getInstance()->realizeTask(PropsTask, 1);
+        }
     }
     announce(key);
     return true;

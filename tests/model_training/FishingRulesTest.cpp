@@ -22,7 +22,7 @@ TEST(FishingRulesTest, WeightCountsFedAndUnfedDaysUpToSix) {
         {10, 6, 30 * kDay, 2000},        // waiting longer adds nothing
         {10, 0, 30 * kDay, 800},         // six unfed days at most
         {10, 3, 3 * kDay + 10, 1100},    // fed every day so far
-        {10, 2, 5 * kDay, 1000},         // two fed, three unfed
+        {10, 1, 5 * kDay, 900},          // one fed, four unfed
         {10, 9, 2 * kDay, 2000},         // a damaged count is held to six
         {5, 1, -kDay, 250},              // a clock before the put day counts no unfed day
         {10, 0, kDay - 1, 200},          // the first pond day has not passed
