@@ -4,6 +4,7 @@
 
 #include "common/JavaCallbacks.h"
 #include "engine/platform/JavaBridge.h"
+#include "model/ModelLinks.h"
 
 namespace {
 std::unique_ptr<AppDelegate>& heldApplication() {
@@ -16,6 +17,7 @@ AppDelegate* startApplication(AppDelegate::ServerLink server) {
     engine::logDebug("main", "Marivell starts");
     // The phone's activity calls back into the game for videos and logins from the first frame on.
     JavaCallbacks::install();
+    installModelLinks();
     heldApplication().reset();
     heldApplication() = std::make_unique<AppDelegate>(std::move(server));
     return heldApplication().get();

@@ -99,14 +99,13 @@ void Role::destroyInstance() {
 }
 
 Role::Role() {
-    // A player level below 1 or negative counts are damage: the start values.
-    const int32_t storedLevel = readStored(kLevelKey).value_or(1);
-    level.setValue(storedLevel >= 1 ? storedLevel : 1);
-    exp.setValue(std::max(readStored(kExpKey).value_or(0), 0));
+    // A text that is no whole number counts as absent; a number is taken as stored.
+    level.setValue(readStored(kLevelKey).value_or(1));
+    exp.setValue(readStored(kExpKey).value_or(0));
     nowRoleType.setValue(readStored(kNowRoleKey).value_or(DefaultRole));
     for (RoleType role : kUpgradableRoles) {
-        if (auto stored = readStored(roleLevelKey(role))) roleLevels[role].setValue(std::max(*stored, 0));
-        if (auto stored = readStored(roleFragmentKey(role))) roleFragments[role].setValue(std::max(*stored, 0));
+        if (auto stored = readStored(roleLevelKey(role))) roleLevels[role].setValue(*stored);
+        if (auto stored = readStored(roleFragmentKey(role))) roleFragments[role].setValue(*stored);
     }
 }
 
@@ -172,7 +171,8 @@ bool Role::addRoleFragment(unsigned amount, RoleType role, bool syncNow) {
     std::map<RoleType, int32_t> counts;
     for (auto [gainer, delta] : changes) {
         const int64_t count = int64_t(getRoleFragment(gainer)) + delta;
-        if (count < 0 || count > std::numeric_limits<int32_t>::max()) return false;
+        // Paying below zero is refused; a gain always lands, even on a count already below zero.
+        if ((delta < 0 && count < 0) || count > std::numeric_limits<int32_t>::max()) return false;
         counts[gainer] = static_cast<int32_t>(count);
     }
     bool stored = true;

@@ -43,9 +43,9 @@ public:
     int getRoleFragment(RoleType role) const;
     // DefaultRole: a gain spread at random over the five upgradable roles. An upgradable role:
     // `amount` read as a signed 32-bit change, so the role screen pays with a negated amount.
-    // Refused (false, nothing changed) for other values, for a negative spread and for a change
-    // that would leave a count negative or beyond 32 bits. Otherwise true when every store write
-    // succeeded. Only the last role changed may start a synchronisation, and only with `syncNow`.
+    // Refused (false, nothing changed) for other values, for a negative spread, for a payment that
+    // would leave a count negative and for a count beyond 32 bits. Otherwise true when every store
+    // write succeeded. Only the last role changed may start a synchronisation, and only with `syncNow`.
     bool addRoleFragment(unsigned amount, RoleType role, bool syncNow);
     RoleCost unlockRoleNeed(RoleType role) const;
     RoleCost upgradeRoleNeed(RoleType role) const;

@@ -189,6 +189,18 @@ TEST_F(NewbieTaskTest, SavedRecordsReadBack) {
     }
 }
 
+TEST_F(NewbieTaskTest, AReloadedValueOtherThanOneIsStoredAsNotSet) {
+    // The whole-state reload may bring any numbers; only 1 means done or taken, also for the flag.
+    for (NewbieTaskInfo& info : tasks()->getNewbieTasks()) info.rewarded.setValue(1);
+    tasks()->getNewbieTasks()[1].realized.setValue(2);
+    tasks()->getNewbieTasks()[4].realized.setValue(-1);
+    tasks()->getNewbieTasks()[6].rewarded.setValue(7);
+    ASSERT_TRUE(tasks()->saveNewbieTasks());
+    EXPECT_EQ(storedList(kTasksKey),
+              (std::vector<std::string>{"1|0|1", "2|0|1", "3|0|1", "4|0|1", "5|0|1", "6|0|1", "7|0|0"}));
+    EXPECT_FALSE(NewbieTask::allFinished());
+}
+
 TEST_F(NewbieTaskTest, DamagedEntriesAreSkipped) {
     struct Case {
         const char* what;

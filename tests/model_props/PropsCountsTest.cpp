@@ -76,6 +76,7 @@ TEST_F(PropsCountsTest, ChangeStoresQueuesAndAnnounces) {
 }
 
 TEST_F(PropsCountsTest, RefusedChangesLeaveCountQueueAndListenersAlone) {
+    listBoosterTaskToday();
     ASSERT_TRUE(Props::changeNumOfProps(Power1, 1, false));
     storeText(Light, "2147483600");
     Sync::getInstance()->infos.clear();
@@ -95,7 +96,7 @@ TEST_F(PropsCountsTest, RefusedChangesLeaveCountQueueAndListenersAlone) {
     EXPECT_TRUE(events.empty());
     EXPECT_FALSE(syncArmed());
     EXPECT_EQ(Server::getUsedDiamonds(), spentBefore);
-    EXPECT_EQ(boosterUses, 0);
+    EXPECT_EQ(boosterUses(), (BoosterUses{0, 0}));
 }
 
 TEST_F(PropsCountsTest, FailedStoreWriteChangesNothingElse) {
@@ -115,10 +116,11 @@ TEST_F(PropsCountsTest, FailedStoreWriteChangesNothingElse) {
 }
 
 TEST_F(PropsCountsTest, SpendingSideEffects) {
+    listBoosterTaskToday();
     const unsigned spentBefore = Server::getUsedDiamonds();
     ASSERT_TRUE(Props::changeNumOfProps(Diamond, -45, false));
     EXPECT_EQ(Server::getUsedDiamonds(), spentBefore + 45);
-    EXPECT_EQ(boosterUses, 0);   // diamonds are no booster
+    EXPECT_EQ(boosterUses(), (BoosterUses{0, 0}));   // diamonds are no booster
 
     // Gaining or spending below the boosters counts nothing.
     ASSERT_TRUE(Props::changeNumOfProps(Net, 3, false));
@@ -127,14 +129,15 @@ TEST_F(PropsCountsTest, SpendingSideEffects) {
     ASSERT_TRUE(Props::changeNumOfProps(Power3, 3, false));
     ASSERT_TRUE(Props::changeNumOfProps(Power3, -1, false));
     ASSERT_TRUE(Props::changeNumOfProps(Coin, -100, false));
-    EXPECT_EQ(boosterUses, 0);
+    EXPECT_EQ(boosterUses(), (BoosterUses{0, 0}));
     EXPECT_EQ(Server::getUsedDiamonds(), spentBefore + 45);
 
     // One use per spending call, whatever the amount, in-level and pre-level boosters alike.
     ASSERT_TRUE(Props::changeNumOfProps(Net, -1, false));
+    EXPECT_EQ(boosterUses(), (BoosterUses{1, 1}));
     ASSERT_TRUE(Props::changeNumOfProps(Reset, -2, false));
     ASSERT_TRUE(Props::changeNumOfProps(Weeder, -3, false));
-    EXPECT_EQ(boosterUses, 3);
+    EXPECT_EQ(boosterUses(), (BoosterUses{3, 1}));   // the daily task stops at its one use
 }
 
 TEST_F(PropsCountsTest, FragmentsGoToTheRoles) {

@@ -11,15 +11,33 @@
 #include "engine/io/FileUtils.h"
 #include "engine/io/Settings.h"
 #include "engine/io/UserDefault.h"
+#include "model/Achievement.h"
+#include "model/Present.h"
 #include "model/Props.h"
-#include "model/PropsLinks.h"
 #include "model/Role.h"
+#include "model/Task.h"
 #include "server/Server.h"
 #include "server/ServerTimers.h"
 #include "server/SyncInfo.h"
 
+namespace {
+
+void forgetModels() {
+    Sync::destroyInstance();
+    Role::destroyInstance();
+    Achievement::destroyInstance();
+    Task::destroyInstance();
+    Present::destroyInstance();
+}
+
+}  // namespace
+
 void PrintTo(const QueuedChange& change, std::ostream* out) {
     *out << change.type << "|" << change.key << "|" << change.value;
+}
+
+void PrintTo(const BoosterUses& uses, std::ostream* out) {
+    *out << "achievement " << uses.achievement << ", task " << uses.task;
 }
 
 void PropsFixture::SetUp() {
@@ -30,8 +48,8 @@ void PropsFixture::SetUp() {
     engine::Settings::setCurrent(settings);
     engine::FileUtils::getInstance()->setWritablePath(writablePath());
     restart();
-    Sync::destroyInstance();
-    Role::destroyInstance();
+    Server::setServerTime(0);
+    forgetModels();
 
     for (int kind = 0; kind <= 50; ++kind) {
         const std::string key = Props::getTheKey(static_cast<PropsType>(kind));
@@ -39,15 +57,13 @@ void PropsFixture::SetUp() {
         engine::Director::getInstance()->getEventDispatcher()->addCustomEventListener(
             key, [this, key](engine::EventCustom*) { events.push_back(key); });
     }
-    PropsLinks::setBoosterUseCounter([this] { ++boosterUses; });
 }
 
 void PropsFixture::TearDown() {
-    PropsLinks::setBoosterUseCounter({});
     engine::setAtomicWriteFaultHook({});
     engine::Director::getInstance()->getScheduler()->unschedule("SyncInfo", server_timers::target());
-    Sync::destroyInstance();
-    Role::destroyInstance();
+    forgetModels();
+    Server::setServerTime(0);
     restart();
     HarnessTest::TearDown();
 }
@@ -77,4 +93,23 @@ int PropsFixture::fragmentsHeld() {
     int held = 0;
     for (RoleType role : {TargetRole, ScoreRole, BossRole, MoveRole, TimeRole}) held += Role::getInstance()->getRoleFragment(role);
     return held;
+}
+
+void PropsFixture::listBoosterTaskToday() {
+    constexpr int64_t kDayStart = 1800000000 / 86400 * 86400;
+    InfoUtils* infos = InfoUtils::getInstance();
+    ASSERT_TRUE(infos->setStringForKey("Task", "BC198AB4-F9AA-4C5E-BBE0-27AF4D5F2E55", std::to_string(kDayStart)));
+    engine::ValueVector list;
+    for (const char* entry : {"10|0|0", "6|0|0"}) list.emplace_back(CommonUtils::encrypt(entry));
+    ASSERT_TRUE(infos->setValueForKey("Task", "BC1EE7C8-FFA4-44DC-A540-D1A5FB77E863", engine::Value(std::move(list))));
+    Server::setServerTime(kDayStart + 43200);
+    Task::destroyInstance();
+    ASSERT_EQ(Task::getInstance()->getTasks().front().type, PropsTask);
+}
+
+BoosterUses PropsFixture::boosterUses() {
+    BoosterUses uses{Achievement::getInstance()->getAchievements()[PropsAchievement - 1].realized.value(), 0};
+    for (const TaskInfo& info : Task::getInstance()->getTasks())
+        if (info.type == PropsTask) uses.task = info.realized.value();
+    return uses;
 }

@@ -1,6 +1,6 @@
 #pragma once
 // Item tests: the harness with a known storage key, fresh stores and change queue, the item
-// events recorded by name, and the booster uses that reach the achievements and tasks counted.
+// events recorded by name, and the achievements and daily tasks that count booster uses.
 #include <iosfwd>
 #include <string>
 #include <vector>
@@ -17,6 +17,14 @@ struct QueuedChange {
 };
 void PrintTo(const QueuedChange& change, std::ostream* out);
 
+// Booster uses as the achievement and today's booster task have counted them.
+struct BoosterUses {
+    int achievement;
+    int task;
+    bool operator==(const BoosterUses&) const = default;
+};
+void PrintTo(const BoosterUses& uses, std::ostream* out);
+
 class PropsFixture : public HarnessTest {
 protected:
     void SetUp() override;
@@ -31,8 +39,12 @@ protected:
     // Writes a raw count text under a kind's key, as a damaged or older store might hold it.
     static void storeText(PropsType type, const std::string& text);
 
+    // Makes today's daily list hold the booster task, by the server clock.
+    static void listBoosterTaskToday();
+
     std::vector<std::string> events;            // item event names, in order sent
     // The fragments all roles hold.
     static int fragmentsHeld();
-    int boosterUses = 0;
+
+    static BoosterUses boosterUses();
 };

@@ -308,8 +308,8 @@ TEST_F(RoleModelTest, StoredValuesAreReadBackAndDamagedOnesGiveTheStartValues) {
         {"7", "120", "3", 7, 120, ScoreRole},
         {"", "", "", 1, 0, DefaultRole},
         {"seven", "12x", "2.5", 1, 0, DefaultRole},
-        {"0", "-40", "9", 1, 0, DefaultRole},
-        {"-3", "99999999999", "0", 1, 0, DefaultRole},
+        {"0", "-40", "9", 0, -40, DefaultRole},   // numbers are taken as stored
+        {"-3", "99999999999", "0", -3, 0, DefaultRole},   // beyond 32 bits is no number
         {"4", "0", "2", 4, 0, DefaultRole},   // a locked role does not play
     };
     storeText(kScoreLevelKey, "2");
@@ -331,9 +331,15 @@ TEST_F(RoleModelTest, StoredValuesAreReadBackAndDamagedOnesGiveTheStartValues) {
     restart();
     EXPECT_EQ(role()->getRoleLevel(TargetRole), 4u);
     EXPECT_EQ(role()->getRoleLevel(TimeRole), 0u);
-    EXPECT_EQ(role()->getRoleFragment(TargetRole), 0);
+    EXPECT_EQ(role()->getRoleFragment(TargetRole), -8);
     EXPECT_EQ(role()->getRoleFragment(MoveRole), 17);
     EXPECT_EQ(role()->roleLevels.count(TimeRole), 0u);
+
+    // A gain still lands on a count below zero; paying from it is refused.
+    EXPECT_FALSE(role()->addRoleFragment(static_cast<unsigned>(-1), TargetRole, false));
+    EXPECT_TRUE(role()->addRoleFragment(10, TargetRole, false));
+    EXPECT_EQ(role()->getRoleFragment(TargetRole), 2);
+    EXPECT_EQ(stored(kTargetFragmentKey), "2");
 }
 
 TEST_F(RoleModelTest, ValuesAreHeldMaskedAndReadPlain) {

@@ -1,0 +1,8 @@
+#pragma once
+// Overwrites the local progress with the server's whole copy of the player. Nothing is merged:
+// what the copy does not list is reset. Every model stores at once and announces its change, so
+// open screens refresh. The exchange has already checked the reply, emptied the queue of unsent
+// changes, and stores the copy's sync token afterwards.
+class ServerReply;
+
+void reloadWholeState(const ServerReply& reply);
