@@ -1,8 +1,8 @@
 #include "model/Props.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cstdint>
-#include <iterator>
 #include <limits>
 
 #include "common/InfoUtils.h"
@@ -98,11 +98,12 @@ bool Props::changeNumOfProps(PropsType type, int delta, bool syncNow) {
 }
 
 void Props::changeNumOfProps(const std::map<PropsType, unsigned>& reward) {
-    for (auto entry = reward.begin(); entry != reward.end(); ++entry) {
-        // A count beyond the signed range would turn the grant into a charge.
-        if (entry->second > unsigned(std::numeric_limits<int>::max())) continue;
-        const bool last = std::next(entry) == reward.end();
-        changeNumOfProps(entry->first, static_cast<int>(entry->second), last);
+    // A count beyond the signed range would turn the grant into a charge, so it is left out; the
+    // last entry granted asks for the synchronisation.
+    auto grantable = [](const auto& entry) { return entry.second <= unsigned(std::numeric_limits<int>::max()); };
+    const auto last = std::find_if(reward.rbegin(), reward.rend(), grantable);
+    for (const auto& entry : reward) {
+        if (grantable(entry)) changeNumOfProps(entry.first, static_cast<int>(entry.second), &entry == &*last);
     }
 }
 

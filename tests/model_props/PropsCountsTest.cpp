@@ -170,6 +170,12 @@ TEST_F(PropsCountsTest, RewardEndingInFragmentsStartsNoSynchronisation) {
 }
 
 TEST_F(PropsCountsTest, RewardCountBeyondTheSignedRangeIsNoCharge) {
+    // Left out as the last entry, it leaves the synchronisation to the last entry granted.
+    Props::changeNumOfProps(std::map<PropsType, unsigned>{{Harvest, 5}, {Food, 2147483648u}});
+    EXPECT_EQ(Props::numOfProps(Harvest), 5);
+    EXPECT_EQ(Props::numOfProps(Food), 0);
+    EXPECT_TRUE(syncArmed());
+
     Props::changeNumOfProps(std::map<PropsType, unsigned>{{Coin, 4294967000u}, {Light, 5}});
     EXPECT_EQ(Props::numOfProps(Coin), 5000);
     EXPECT_EQ(Props::numOfProps(Light), 5);
