@@ -1,0 +1,77 @@
+#include "tests/server_reload/ReloadFixture.h"
+
+#include "common/InfoUtils.h"
+#include "common/LocalLanguage.h"
+#include "engine/base/Director.h"
+#include "engine/base/EventDispatcher.h"
+#include "engine/base/Scheduler.h"
+#include "engine/io/FileUtils.h"
+#include "engine/io/Settings.h"
+#include "engine/io/UserDefault.h"
+#include "engine/platform/JavaBridge.h"
+#include "model/Achievement.h"
+#include "model/NewbieTask.h"
+#include "model/Passed.h"
+#include "model/Present.h"
+#include "model/Props.h"
+#include "model/Role.h"
+#include "model/Task.h"
+#include "server/Server.h"
+#include "server/ServerReply.h"
+#include "server/ServerStateReload.h"
+#include "server/ServerTimers.h"
+#include "server/SyncInfo.h"
+
+void ReloadFixture::SetUp() {
+    HarnessTest::SetUp();
+    engine::Settings settings;
+    settings.storageKey = "ReloadTestKey-0031";
+    settings.serverHost = "server.test:1";
+    engine::Settings::setCurrent(settings);
+    engine::FileUtils::getInstance()->setDefaultResourceRootPath(std::string(MARIVELL_SOURCE_DIR) + "/assets");
+    engine::FileUtils::getInstance()->setWritablePath(writablePath());
+    engine::Device::setLanguageCode("en");
+    restart();
+}
+
+void ReloadFixture::TearDown() {
+    engine::Director::getInstance()->getScheduler()->unschedule("SyncInfo", server_timers::target());
+    engine::Director::getInstance()->getEventDispatcher()->removeAllEventListeners();
+    Server::setServerTime(0);
+    restart();
+    engine::Device::setLanguageCode("");
+    HarnessTest::TearDown();
+}
+
+void ReloadFixture::restart() {
+    Achievement::destroyInstance();
+    NewbieTask::destroyInstance();
+    Present::destroyInstance();
+    Role::destroyInstance();
+    Passed::destroyInstance();
+    Task::destroyInstance();
+    Sync::destroyInstance();
+    LocalLanguage::destroyInstance();
+    InfoUtils::destroyInstance();
+    engine::UserDefault::reset();
+}
+
+void ReloadFixture::reload(const std::string& replyText) {
+    const std::optional<ServerReply> reply = ServerReply::parse(replyText);
+    ASSERT_TRUE(reply);
+    reloadWholeState(*reply);
+}
+
+size_t ReloadFixture::queued() { return Sync::getInstance()->infos.size(); }
+
+void ReloadFixture::listenToModelEvents() {
+    std::vector<std::string> names = {"AchievementChange", "FishingChange",  "NewbieTaskChange",   "PresentChange",
+                                      "TrainingChange",    "LotteryChange",  "CkeckInChange",      "TaskRefresh",
+                                      "LifeChange",        "PassedChange",   "StarRewardedChange", "RoleInfoChange"};
+    for (PropsType kind : {Coin, Diamond, Light, Harvest, Anchor, Net}) names.push_back(Props::getTheKey(kind));
+    auto* dispatcher = engine::Director::getInstance()->getEventDispatcher();
+    for (const std::string& name : names) {
+        const std::string shown = name.size() > 20 ? "item" : name;   // item events are named by GUID keys
+        dispatcher->addCustomEventListener(name, [this, shown](engine::EventCustom*) { events.push_back(shown); });
+    }
+}
