@@ -36,7 +36,9 @@ void ReloadFixture::SetUp() {
 
 void ReloadFixture::TearDown() {
     engine::Director::getInstance()->getScheduler()->unschedule("SyncInfo", server_timers::target());
-    engine::Director::getInstance()->getEventDispatcher()->removeAllEventListeners();
+    for (engine::EventListenerCustom* listener : listeners)
+        engine::Director::getInstance()->getEventDispatcher()->removeEventListener(listener);
+    listeners.clear();
     Server::setServerTime(0);
     restart();
     engine::Device::setLanguageCode("");
@@ -65,13 +67,18 @@ void ReloadFixture::reload(const std::string& replyText) {
 size_t ReloadFixture::queued() { return Sync::getInstance()->infos.size(); }
 
 void ReloadFixture::listenToModelEvents() {
-    std::vector<std::string> names = {"AchievementChange", "FishingChange",  "NewbieTaskChange",   "PresentChange",
-                                      "TrainingChange",    "LotteryChange",  "CkeckInChange",      "TaskRefresh",
-                                      "LifeChange",        "PassedChange",   "StarRewardedChange", "RoleInfoChange"};
-    for (PropsType kind : {Coin, Diamond, Light, Harvest, Anchor, Net}) names.push_back(Props::getTheKey(kind));
+    std::vector<std::pair<std::string, std::string>> names;   // (event, as logged)
+    for (const char* name : {"AchievementChange", "FishingChange", "NewbieTaskChange", "PresentChange", "TrainingChange",
+                             "LotteryChange", "CkeckInChange", "TaskRefresh", "LifeChange", "PassedChange",
+                             "StarRewardedChange", "RoleInfoChange"})
+        names.push_back({name, name});
+    // Item events are named by the items' storage keys.
+    const std::pair<PropsType, const char*> items[] = {{Coin, "Coin"},     {Diamond, "Diamond"}, {Light, "Light"},
+                                                       {Harvest, "Harvest"}, {Anchor, "Anchor"},  {Net, "Net"}};
+    for (const auto& [kind, shown] : items) names.push_back({Props::getTheKey(kind), shown});
     auto* dispatcher = engine::Director::getInstance()->getEventDispatcher();
-    for (const std::string& name : names) {
-        const std::string shown = name.size() > 20 ? "item" : name;   // item events are named by GUID keys
-        dispatcher->addCustomEventListener(name, [this, shown](engine::EventCustom*) { events.push_back(shown); });
+    for (const auto& [name, shown] : names) {
+        listeners.push_back(dispatcher->addCustomEventListener(
+            name, [this, shown = shown](engine::EventCustom*) { events.push_back(shown); }));
     }
 }

@@ -6,6 +6,10 @@
 
 #include "tests/support/Harness.h"
 
+namespace engine {
+class EventListenerCustom;
+}
+
 class ReloadFixture : public HarnessTest {
 protected:
     void SetUp() override;
@@ -21,4 +25,7 @@ protected:
     void listenToModelEvents();
 
     std::vector<std::string> events;
+
+private:
+    std::vector<engine::EventListenerCustom*> listeners;
 };
