@@ -157,6 +157,24 @@ TEST_F(LifeModelTest, FastRefillHalvesThePeriod) {
     EXPECT_EQ(Life::getPeriodicTime(), 900);
 }
 
+TEST_F(LifeModelTest, ALongWaitUnderFastRefillStillLeavesTheExtraLives) {
+    // A wait set under the normal period holds more than five fast periods; the regenerating lives
+    // read none, and the extra lives the player owns stay usable.
+    ASSERT_TRUE(Life::setFastFullLivesTime(kDeviceNow + 86400, true));
+    ASSERT_TRUE(Life::setRenewFullLivesTime(kDeviceNow + 4000, true));
+    ASSERT_TRUE(Life::setExtraLives(2, true));
+    EXPECT_EQ(Life::getLives(), 2);
+
+    EXPECT_TRUE(Life::useOneLife());
+    EXPECT_EQ(Life::getExtraLives(), 1);
+    EXPECT_EQ(fullLivesText(), at(kDeviceNow + 4000));
+    EXPECT_EQ(Life::getLives(), 1);
+    EXPECT_TRUE(Life::useOneLife());
+    EXPECT_FALSE(Life::useOneLife());
+    EXPECT_EQ(fullLivesText(), at(kDeviceNow + 4000));
+    EXPECT_EQ(lifeEvents, 2);
+}
+
 TEST_F(LifeModelTest, RenewFullLivesFillsAtOnce) {
     ASSERT_TRUE(Life::setRenewFullLivesTime(kDeviceNow + 2000, false));
     clearQueue();

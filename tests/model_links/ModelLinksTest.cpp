@@ -32,7 +32,7 @@ protected:
     void SetUp() override {
         HarnessTest::SetUp();
         engine::Settings settings;
-        settings.storageKey = "ModelLinksKey-0042";
+        settings.storageKey = "ModelLinksKey-042";
         settings.serverHost = "server.test:1";
         engine::Settings::setCurrent(settings);
         engine::FileUtils::getInstance()->setDefaultResourceRootPath(std::string(MARIVELL_SOURCE_DIR) + "/assets");

@@ -57,6 +57,16 @@ TEST_F(PassedChestsTest, AnUnknownGradeTakesNoChestButIsStillSaved) {
     EXPECT_EQ(queued(), (std::vector<PassedChange>{{StarRewarded, "14", "2"}}));
 }
 
+TEST_F(PassedChestsTest, OpeningAChestRebuildsTheMaskFromTheThreeGrades) {
+    // Bits beyond the three chests, as a reload may bring them, are read as no chest and dropped.
+    passed()->starRewarded[14] = 0b11100;
+    EXPECT_EQ(chests(14), (std::array<bool, 3>{false, false, true}));
+    EXPECT_TRUE(passed()->starReward(14, LowGrade));
+    EXPECT_EQ(passed()->starRewarded.at(14), 5);
+    EXPECT_EQ(queued(), (std::vector<PassedChange>{{StarRewarded, "14", "5"}}));
+    EXPECT_EQ(storedList(kChestsKey), std::vector<std::string>{"14|5"});
+}
+
 TEST_F(PassedChestsTest, AChestThatCannotBeStoredStaysClosedAndUnqueued) {
     passed()->starReward(14, LowGrade);
     clearQueue();

@@ -25,7 +25,7 @@
 void ReloadFixture::SetUp() {
     HarnessTest::SetUp();
     engine::Settings settings;
-    settings.storageKey = "ReloadTestKey-0031";
+    settings.storageKey = "ReloadTestKey-031";
     settings.serverHost = "server.test:1";
     engine::Settings::setCurrent(settings);
     engine::FileUtils::getInstance()->setDefaultResourceRootPath(std::string(MARIVELL_SOURCE_DIR) + "/assets");

@@ -103,6 +103,9 @@ protected:
         Training::setDate(MoveMode, 1799020800, false);
         Training::setDate(TimeMode, 1799020800, false);
         Fishing::setPutNum(7);
+        // The daily list exists already: its first draw queues its own day, which is the task
+        // model's rule, not the reload's.
+        Task::getInstance();
     }
 
     // What the full copy reads as, from memory or, after a restart, from the stores.
