@@ -1,19 +1,10 @@
 #include "model/PassedRecords.h"
 
-#include <charconv>
+#include "model/WholeDecimal.h"
 
 namespace passed_records {
 
 namespace {
-
-template <class Number>
-std::optional<Number> wholeNumber(const std::string& text) {
-    Number value{};
-    const char* end = text.data() + text.size();
-    auto [at, error] = std::from_chars(text.data(), end, value);
-    if (text.empty() || error != std::errc() || at != end) return std::nullopt;
-    return value;
-}
 
 struct Split {
     std::string head;
@@ -42,13 +33,13 @@ std::vector<Result> readResults(const std::vector<std::string>& texts) {
     for (const std::string& text : texts) {
         const std::optional<Split> first = splitAtBar(text);
         if (!first) continue;
-        const std::optional<int32_t> levelIndex = wholeNumber<int32_t>(first->head);
+        const std::optional<int32_t> levelIndex = wholeDecimal<int32_t>(first->head);
         if (!levelIndex) continue;
         if (*levelIndex != static_cast<int32_t>(results.size())) return {};
         const size_t bar = first->rest.find('|');
         if (bar == std::string::npos) continue;
-        const std::optional<int32_t> stars = wholeNumber<int32_t>(first->rest.substr(0, bar));
-        const std::optional<int32_t> score = wholeNumber<int32_t>(first->rest.substr(bar + 1));
+        const std::optional<int32_t> stars = wholeDecimal<int32_t>(first->rest.substr(0, bar));
+        const std::optional<int32_t> score = wholeDecimal<int32_t>(first->rest.substr(bar + 1));
         if (!stars || !score) continue;
         results.push_back({*levelIndex, *stars, *score});
     }
@@ -58,8 +49,8 @@ std::vector<Result> readResults(const std::vector<std::string>& texts) {
 std::optional<Chest> parseChest(const std::string& text) {
     const std::optional<Split> split = splitAtBar(text);
     if (!split) return std::nullopt;
-    const std::optional<unsigned> section = wholeNumber<unsigned>(split->head);
-    const std::optional<int32_t> mask = wholeNumber<int32_t>(split->rest);
+    const std::optional<unsigned> section = wholeDecimal<unsigned>(split->head);
+    const std::optional<int32_t> mask = wholeDecimal<int32_t>(split->rest);
     if (!section || !mask) return std::nullopt;
     return Chest{*section, *mask};
 }

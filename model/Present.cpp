@@ -1,6 +1,5 @@
 #include "model/Present.h"
 
-#include <charconv>
 #include <limits>
 #include <optional>
 #include <string>
@@ -10,6 +9,7 @@
 #include "engine/base/EventDispatcher.h"
 #include "model/PresentSteps.h"
 #include "model/StoredRecordFields.h"
+#include "model/WholeDecimal.h"
 #include "server/Server.h"
 
 namespace {
@@ -23,15 +23,6 @@ constexpr int32_t kPresentCount = 5;
 Present*& instance() {
     static Present* presents = nullptr;
     return presents;
-}
-
-// A whole unsigned 32-bit decimal number; anything else marks the entry as damaged.
-std::optional<uint32_t> parseCount(const std::string& text) {
-    uint32_t value = 0;
-    const char* end = text.data() + text.size();
-    auto [at, error] = std::from_chars(text.data(), end, value);
-    if (text.empty() || error != std::errc() || at != end) return std::nullopt;
-    return value;
 }
 
 // Counts stop at the top instead of wrapping back to 0, which would reopen a taken present.
@@ -63,9 +54,9 @@ Present::Present() {
     for (const engine::Value& entry : list.asValueVector()) {
         auto fields = decodeRecordFields(entry);
         if (!fields) continue;
-        auto type = parseCount((*fields)[0]);
-        auto realizedCount = parseCount((*fields)[1]);
-        auto rewardedValue = parseCount((*fields)[2]);
+        auto type = wholeDecimal<uint32_t>((*fields)[0]);
+        auto realizedCount = wholeDecimal<uint32_t>((*fields)[1]);
+        auto rewardedValue = wholeDecimal<uint32_t>((*fields)[2]);
         if (!type || !realizedCount || !rewardedValue) continue;
         if (PresentInfo* info = find(static_cast<int32_t>(*type))) {
             store(info->realized, *realizedCount);

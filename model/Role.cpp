@@ -1,7 +1,6 @@
 #include "model/Role.h"
 
 #include <algorithm>
-#include <charconv>
 #include <limits>
 #include <optional>
 #include <string>
@@ -19,6 +18,7 @@
 #include "model/RoleFragmentSpread.h"
 #include "model/RoleLinks.h"
 #include "model/RolePictures.h"
+#include "model/WholeDecimal.h"
 #include "server/Server.h"
 
 namespace {
@@ -51,17 +51,8 @@ const char* roleFragmentKey(RoleType role) {
     }
 }
 
-// A stored value is a whole decimal number in 32 bits; anything else counts as not stored.
-std::optional<int32_t> parseStored(const std::string& text) {
-    int32_t value = 0;
-    const char* end = text.data() + text.size();
-    auto [at, error] = std::from_chars(text.data(), end, value);
-    if (text.empty() || error != std::errc() || at != end) return std::nullopt;
-    return value;
-}
-
 std::optional<int32_t> readStored(const char* key) {
-    return parseStored(InfoUtils::getInstance()->stringForKey(kStore, key));
+    return wholeDecimal<int32_t>(InfoUtils::getInstance()->stringForKey(kStore, key));
 }
 
 bool store(const char* key, int32_t value) {

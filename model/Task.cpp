@@ -1,7 +1,6 @@
 #include "model/Task.h"
 
 #include <algorithm>
-#include <charconv>
 #include <limits>
 #include <optional>
 
@@ -18,6 +17,7 @@
 #include "model/TaskDraw.h"
 #include "model/TaskRecord.h"
 #include "model/TaskTable.h"
+#include "model/WholeDecimal.h"
 #include "server/Server.h"
 
 namespace {
@@ -38,12 +38,7 @@ Task*& instance() {
 engine::Scheduler* scheduler() { return engine::Director::getInstance()->getScheduler(); }
 
 std::optional<int64_t> storedDay() {
-    const std::string text = InfoUtils::getInstance()->stringForKey(kStore, kDayKey);
-    int64_t day = 0;
-    const char* end = text.data() + text.size();
-    auto [at, error] = std::from_chars(text.data(), end, day);
-    if (text.empty() || error != std::errc() || at != end) return std::nullopt;
-    return day;
+    return wholeDecimal<int64_t>(InfoUtils::getInstance()->stringForKey(kStore, kDayKey));
 }
 
 bool storeDay(int64_t day) {

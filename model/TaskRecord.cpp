@@ -1,19 +1,12 @@
 #include "model/TaskRecord.h"
 
-#include <charconv>
 #include <vector>
+
+#include "model/WholeDecimal.h"
 
 namespace task_record {
 
 namespace {
-
-std::optional<int32_t> wholeNumber(const std::string& text) {
-    int32_t value = 0;
-    const char* end = text.data() + text.size();
-    auto [at, error] = std::from_chars(text.data(), end, value);
-    if (error != std::errc() || at != end) return std::nullopt;
-    return value;
-}
 
 std::vector<std::string> splitFields(const std::string& text) {
     std::vector<std::string> fields;
@@ -37,8 +30,8 @@ std::optional<Fields> parse(const std::string& text) {
     if (parts.size() != 3) return std::nullopt;
     for (const std::string& part : parts)
         if (part.empty()) return std::nullopt;
-    const std::optional<int32_t> type = wholeNumber(parts[0]);
-    const std::optional<int32_t> realized = wholeNumber(parts[1]);
+    const std::optional<int32_t> type = wholeDecimal<int32_t>(parts[0]);
+    const std::optional<int32_t> realized = wholeDecimal<int32_t>(parts[1]);
     if (!type || !realized) return std::nullopt;
     return Fields{*type, *realized, parts[2] == "1"};
 }

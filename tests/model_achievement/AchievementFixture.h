@@ -10,15 +10,9 @@
 #include "model/Achievement.h"
 #include "server/SyncInfo.h"
 #include "tests/support/Harness.h"
+#include "tests/support/ModelTestSupport.h"
 
-// A queued change with its key and value deciphered.
-struct AchievementChange {
-    int type;
-    std::string key;
-    std::string value;
-    bool operator==(const AchievementChange&) const = default;
-};
-void PrintTo(const AchievementChange& change, std::ostream* out);
+using AchievementChange = QueuedChange;
 
 class AchievementFixture : public HarnessTest {
 protected:

@@ -4,13 +4,12 @@
 
 #include "common/InfoUtils.h"
 #include "common/LocalLanguage.h"
-#include "engine/io/AtomicFile.h"
 #include "engine/io/FileUtils.h"
-#include "engine/io/UserDefault.h"
 #include "engine/platform/JavaBridge.h"
 #include "engine/render/SpriteCatalog.h"
 #include "engine/scene/Node.h"
 #include "engine/timeline/TimelineCatalog.h"
+#include "tests/support/ModelTestSupport.h"
 
 using namespace engine;
 
@@ -40,7 +39,7 @@ void CourseTest::SetUp() {
 }
 
 void CourseTest::TearDown() {
-    setAtomicWriteFaultHook({});
+    model_test::allowStoreWrites();
     LocalLanguage::destroyInstance();
     Device::setLanguageCode("");
     InfoUtils::destroyInstance();
@@ -49,9 +48,6 @@ void CourseTest::TearDown() {
     HarnessTest::TearDown();
 }
 
-void CourseTest::simulateRestart() {
-    InfoUtils::destroyInstance();
-    UserDefault::reset();
-}
+void CourseTest::simulateRestart() { model_test::forgetStores(); }
 
 Vec2 CourseTest::world(const Node* node, const Vec2& local) { return node->convertToWorldSpace(local); }

@@ -4,10 +4,6 @@
 #include "common/LocalLanguage.h"
 #include "common/TrainingMaps.h"
 #include "engine/base/Director.h"
-#include "engine/base/Scheduler.h"
-#include "engine/io/FileUtils.h"
-#include "engine/io/Settings.h"
-#include "engine/io/UserDefault.h"
 #include "engine/platform/JavaBridge.h"
 #include "model/Achievement.h"
 #include "model/ModelLinks.h"
@@ -18,9 +14,9 @@
 #include "model/RoleLinks.h"
 #include "model/Task.h"
 #include "server/Server.h"
-#include "server/ServerTimers.h"
 #include "server/SyncInfo.h"
 #include "tests/support/Harness.h"
+#include "tests/support/ModelTestSupport.h"
 
 namespace {
 
@@ -31,12 +27,8 @@ class ModelLinksTest : public HarnessTest {
 protected:
     void SetUp() override {
         HarnessTest::SetUp();
-        engine::Settings settings;
-        settings.storageKey = "ModelLinksKey-042";
-        settings.serverHost = "server.test:1";
-        engine::Settings::setCurrent(settings);
-        engine::FileUtils::getInstance()->setDefaultResourceRootPath(std::string(MARIVELL_SOURCE_DIR) + "/assets");
-        engine::FileUtils::getInstance()->setWritablePath(writablePath());
+        model_test::useStores("ModelLinksKey-042", writablePath());
+        model_test::useSourceAssets(MARIVELL_SOURCE_DIR);
         engine::Device::setLanguageCode("en");
         forgetModels();
         installModelLinks();
@@ -48,7 +40,7 @@ protected:
         RoleLinks::setRoleUpgraded({});
         TrainingMaps::setPassedLevelCountSource({});
         Server::setStateReloader({});
-        engine::Director::getInstance()->getScheduler()->unschedule("SyncInfo", server_timers::target());
+        model_test::disarmSync();
         Server::setServerTime(0);
         forgetModels();
         engine::Device::setLanguageCode("");
@@ -64,8 +56,7 @@ protected:
         Task::destroyInstance();
         Sync::destroyInstance();
         LocalLanguage::destroyInstance();
-        InfoUtils::destroyInstance();
-        engine::UserDefault::reset();
+        model_test::forgetStores();
     }
 
     static int achievementProgress(AchievementType type) {

@@ -1,27 +1,14 @@
 #include "tests/model_passed/PassedFixture.h"
 
-#include "common/CommonUtils.h"
 #include "common/InfoUtils.h"
-#include "common/LocalLanguage.h"
 #include "engine/base/Director.h"
 #include "engine/base/EventDispatcher.h"
-#include "engine/base/Scheduler.h"
-#include "engine/io/AtomicFile.h"
-#include "engine/io/FileUtils.h"
-#include "engine/io/Settings.h"
-#include "engine/io/UserDefault.h"
-#include "engine/platform/JavaBridge.h"
 #include "model/Achievement.h"
 #include "model/NewbieTask.h"
 #include "model/Present.h"
 #include "model/Role.h"
 #include "server/Server.h"
-#include "server/ServerTimers.h"
 #include "server/SyncInfo.h"
-
-void PrintTo(const PassedChange& change, std::ostream* out) {
-    *out << change.type << "|" << change.key << "|" << change.value;
-}
 
 void PrintTo(const ResultRow& row, std::ostream* out) {
     *out << row.levelIndex << "|" << row.stars << "|" << row.score;
@@ -29,14 +16,9 @@ void PrintTo(const ResultRow& row, std::ostream* out) {
 
 void PassedFixture::SetUp() {
     HarnessTest::SetUp();
-    engine::Settings settings;
-    settings.storageKey = "PassedTestKey-017";
-    settings.serverHost = "server.test:1";
-    engine::Settings::setCurrent(settings);
-    engine::FileUtils::getInstance()->setDefaultResourceRootPath(std::string(MARIVELL_SOURCE_DIR) + "/assets");
-    engine::FileUtils::getInstance()->setWritablePath(writablePath());
-    engine::Device::setLanguageCode("en");
-    LocalLanguage::destroyInstance();
+    model_test::useStores("PassedTestKey-017", writablePath());
+    model_test::useSourceAssets(MARIVELL_SOURCE_DIR);
+    model_test::useEnglish();
     Sync::destroyInstance();
     restart();
     auto* dispatcher = engine::Director::getInstance()->getEventDispatcher();
@@ -45,13 +27,12 @@ void PassedFixture::SetUp() {
 }
 
 void PassedFixture::TearDown() {
-    engine::setAtomicWriteFaultHook({});
-    engine::Director::getInstance()->getScheduler()->unschedule("SyncInfo", server_timers::target());
+    model_test::allowStoreWrites();
+    model_test::disarmSync();
     Server::setServerTime(0);
     Sync::destroyInstance();
     restart();
-    LocalLanguage::destroyInstance();
-    engine::Device::setLanguageCode("");
+    model_test::dropEnglish();
     HarnessTest::TearDown();
 }
 
@@ -61,8 +42,7 @@ void PassedFixture::restart() {
     NewbieTask::destroyInstance();
     Present::destroyInstance();
     Role::destroyInstance();
-    InfoUtils::destroyInstance();
-    engine::UserDefault::reset();
+    model_test::forgetStores();
 }
 
 std::vector<ResultRow> PassedFixture::rows() {
@@ -72,33 +52,16 @@ std::vector<ResultRow> PassedFixture::rows() {
     return out;
 }
 
-std::vector<PassedChange> PassedFixture::queued() {
-    std::vector<PassedChange> changes;
-    for (const SyncInfo& info : Sync::getInstance()->infos)
-        changes.push_back({info.type, CommonUtils::decrypt(info.key.c_str()), CommonUtils::decrypt(info.value.c_str())});
-    return changes;
-}
+std::vector<PassedChange> PassedFixture::queued() { return model_test::queuedChanges(); }
 
-void PassedFixture::clearQueue() {
-    Sync::getInstance()->infos.clear();
-    Sync::getInstance()->saveInfos();
-}
+void PassedFixture::clearQueue() { model_test::clearQueue(); }
 
 std::vector<std::string> PassedFixture::storedList(const std::string& key) {
-    std::vector<std::string> entries;
-    const engine::Value list = InfoUtils::getInstance()->valueForKey("Passed", key);
-    if (list.getType() != engine::Value::Type::VECTOR) return entries;
-    for (const engine::Value& entry : list.asValueVector())
-        entries.push_back(CommonUtils::decrypt(entry.asString().c_str()));
-    return entries;
+    return model_test::decipheredList(InfoUtils::getInstance()->valueForKey("Passed", key));
 }
 
 void PassedFixture::storeList(const std::string& key, const std::vector<std::string>& plainTexts) {
-    engine::ValueVector entries;
-    for (const std::string& text : plainTexts) entries.emplace_back(CommonUtils::encrypt(text.c_str()));
-    ASSERT_TRUE(InfoUtils::getInstance()->setValueForKey("Passed", key, engine::Value(std::move(entries))));
+    ASSERT_TRUE(InfoUtils::getInstance()->setValueForKey("Passed", key, engine::Value(model_test::encipheredList(plainTexts))));
 }
 
-void PassedFixture::failStoreWrites() {
-    engine::setAtomicWriteFaultHook([](engine::AtomicWriteStep step) { return step != engine::AtomicWriteStep::RENAME; });
-}
+void PassedFixture::failStoreWrites() { model_test::failStoreWrites(); }

@@ -8,15 +8,9 @@
 
 #include "model/Passed.h"
 #include "tests/support/Harness.h"
+#include "tests/support/ModelTestSupport.h"
 
-// A queued change with its key and value deciphered.
-struct PassedChange {
-    int type;
-    std::string key;
-    std::string value;
-    bool operator==(const PassedChange&) const = default;
-};
-void PrintTo(const PassedChange& change, std::ostream* out);
+using PassedChange = QueuedChange;
 
 // One result as plain numbers.
 struct ResultRow {

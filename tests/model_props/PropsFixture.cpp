@@ -6,18 +6,12 @@
 #include "common/InfoUtils.h"
 #include "engine/base/Director.h"
 #include "engine/base/EventDispatcher.h"
-#include "engine/base/Scheduler.h"
-#include "engine/io/AtomicFile.h"
-#include "engine/io/FileUtils.h"
-#include "engine/io/Settings.h"
-#include "engine/io/UserDefault.h"
 #include "model/Achievement.h"
 #include "model/Present.h"
 #include "model/Props.h"
 #include "model/Role.h"
 #include "model/Task.h"
 #include "server/Server.h"
-#include "server/ServerTimers.h"
 #include "server/SyncInfo.h"
 
 namespace {
@@ -32,21 +26,13 @@ void forgetModels() {
 
 }  // namespace
 
-void PrintTo(const QueuedChange& change, std::ostream* out) {
-    *out << change.type << "|" << change.key << "|" << change.value;
-}
-
 void PrintTo(const BoosterUses& uses, std::ostream* out) {
     *out << "achievement " << uses.achievement << ", task " << uses.task;
 }
 
 void PropsFixture::SetUp() {
     HarnessTest::SetUp();
-    engine::Settings settings;
-    settings.storageKey = "PropsTestKey-0017";
-    settings.serverHost = "server.test:1";
-    engine::Settings::setCurrent(settings);
-    engine::FileUtils::getInstance()->setWritablePath(writablePath());
+    model_test::useStores("PropsTestKey-0017", writablePath());
     restart();
     Server::setServerTime(0);
     forgetModels();
@@ -60,30 +46,19 @@ void PropsFixture::SetUp() {
 }
 
 void PropsFixture::TearDown() {
-    engine::setAtomicWriteFaultHook({});
-    engine::Director::getInstance()->getScheduler()->unschedule("SyncInfo", server_timers::target());
+    model_test::allowStoreWrites();
+    model_test::disarmSync();
     forgetModels();
     Server::setServerTime(0);
     restart();
     HarnessTest::TearDown();
 }
 
-std::vector<QueuedChange> PropsFixture::queued() {
-    std::vector<QueuedChange> changes;
-    for (const SyncInfo& info : Sync::getInstance()->infos) {
-        changes.push_back({info.type, CommonUtils::decrypt(info.key.c_str()), CommonUtils::decrypt(info.value.c_str())});
-    }
-    return changes;
-}
+std::vector<QueuedChange> PropsFixture::queued() { return model_test::queuedChanges(); }
 
-bool PropsFixture::syncArmed() {
-    return engine::Director::getInstance()->getScheduler()->isScheduled("SyncInfo", server_timers::target());
-}
+bool PropsFixture::syncArmed() { return model_test::syncArmed(); }
 
-void PropsFixture::restart() {
-    InfoUtils::destroyInstance();
-    engine::UserDefault::reset();
-}
+void PropsFixture::restart() { model_test::forgetStores(); }
 
 void PropsFixture::storeText(PropsType type, const std::string& text) {
     ASSERT_TRUE(InfoUtils::getInstance()->setStringForKey("Props", Props::getTheKey(type), text));

@@ -1,35 +1,17 @@
 #include "tests/model_role/RoleFixture.h"
 
-#include "common/CommonUtils.h"
 #include "common/InfoUtils.h"
-#include "common/LocalLanguage.h"
 #include "common/RandomDevice.h"
 #include "engine/base/Director.h"
 #include "engine/base/EventDispatcher.h"
-#include "engine/base/Scheduler.h"
-#include "engine/io/FileUtils.h"
-#include "engine/io/Settings.h"
-#include "engine/io/UserDefault.h"
-#include "engine/platform/JavaBridge.h"
-#include "engine/scene/Label.h"
 #include "model/RoleLinks.h"
-#include "server/ServerTimers.h"
 #include "server/SyncInfo.h"
-
-void PrintTo(const RoleChange& change, std::ostream* out) {
-    *out << change.type << "|" << change.key << "|" << change.value;
-}
 
 void RoleFixture::SetUp() {
     HarnessTest::SetUp();
-    engine::Settings settings;
-    settings.storageKey = "RoleTestKey-00017";
-    settings.serverHost = "server.test:1";
-    engine::Settings::setCurrent(settings);
-    engine::FileUtils::getInstance()->setDefaultResourceRootPath(std::string(MARIVELL_SOURCE_DIR) + "/assets");
-    engine::FileUtils::getInstance()->setWritablePath(writablePath());
-    engine::Device::setLanguageCode("en");
-    LocalLanguage::destroyInstance();
+    model_test::useStores("RoleTestKey-00017", writablePath());
+    model_test::useSourceAssets(MARIVELL_SOURCE_DIR);
+    model_test::useEnglish();
     Sync::destroyInstance();
     restart();
 
@@ -48,36 +30,22 @@ void RoleFixture::TearDown() {
     disarmSync();
     Sync::destroyInstance();
     restart();
-    LocalLanguage::destroyInstance();
-    engine::Device::setLanguageCode("");
+    model_test::dropEnglish();
     HarnessTest::TearDown();
 }
 
 void RoleFixture::restart() {
     Role::destroyInstance();
-    InfoUtils::destroyInstance();
-    engine::UserDefault::reset();
+    model_test::forgetStores();
 }
 
-std::vector<RoleChange> RoleFixture::queued() {
-    std::vector<RoleChange> changes;
-    for (const SyncInfo& info : Sync::getInstance()->infos)
-        changes.push_back({info.type, CommonUtils::decrypt(info.key.c_str()), CommonUtils::decrypt(info.value.c_str())});
-    return changes;
-}
+std::vector<RoleChange> RoleFixture::queued() { return model_test::queuedChanges(); }
 
-void RoleFixture::clearQueue() {
-    Sync::getInstance()->infos.clear();
-    Sync::getInstance()->saveInfos();
-}
+void RoleFixture::clearQueue() { model_test::clearQueue(); }
 
-bool RoleFixture::syncArmed() {
-    return engine::Director::getInstance()->getScheduler()->isScheduled("SyncInfo", server_timers::target());
-}
+bool RoleFixture::syncArmed() { return model_test::syncArmed(); }
 
-void RoleFixture::disarmSync() {
-    engine::Director::getInstance()->getScheduler()->unschedule("SyncInfo", server_timers::target());
-}
+void RoleFixture::disarmSync() { model_test::disarmSync(); }
 
 std::string RoleFixture::stored(const std::string& key) {
     return InfoUtils::getInstance()->stringForKey("Role", key);
@@ -87,20 +55,4 @@ void RoleFixture::storeText(const std::string& key, const std::string& text) {
     ASSERT_TRUE(InfoUtils::getInstance()->setStringForKey("Role", key, text));
 }
 
-namespace {
-
-engine::Label* labelIn(engine::Node* node) {
-    for (engine::Node* child : node->getChildren()) {
-        if (auto* label = dynamic_cast<engine::Label*>(child)) return label;
-        if (auto* label = labelIn(child)) return label;
-    }
-    return nullptr;
-}
-
-}  // namespace
-
-std::string RoleFixture::tipText() const {
-    engine::Node* bar = findNode("MyGlobalTipsBar");
-    engine::Label* label = bar ? labelIn(bar) : nullptr;
-    return label ? label->getString() : "";
-}
+std::string RoleFixture::tipText() const { return model_test::noticeText(scene()); }

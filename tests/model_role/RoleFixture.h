@@ -8,15 +8,9 @@
 
 #include "model/Role.h"
 #include "tests/support/Harness.h"
+#include "tests/support/ModelTestSupport.h"
 
-// A queued change with its key and value deciphered.
-struct RoleChange {
-    int type;
-    std::string key;
-    std::string value;
-    bool operator==(const RoleChange&) const = default;
-};
-void PrintTo(const RoleChange& change, std::ostream* out);
+using RoleChange = QueuedChange;
 
 class RoleFixture : public HarnessTest {
 protected:

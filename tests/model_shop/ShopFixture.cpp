@@ -1,22 +1,19 @@
 #include "tests/model_shop/ShopFixture.h"
 
 #include "common/AudioEngine.h"
-#include "common/InfoUtils.h"
 #include "common/LocalLanguage.h"
 #include "common/QVAdsVideoDelegate.h"
 #include "engine/base/Director.h"
-#include "engine/base/Scheduler.h"
 #include "engine/io/FileUtils.h"
 #include "engine/io/Settings.h"
-#include "engine/io/UserDefault.h"
 #include "engine/platform/JavaBridge.h"
 #include "engine/render/SpriteCatalog.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Scene.h"
 #include "model/Present.h"
 #include "model/Props.h"
-#include "server/ServerTimers.h"
 #include "server/SyncInfo.h"
+#include "tests/support/ModelTestSupport.h"
 
 using namespace engine;
 using testing_support::RecordingBridge;
@@ -39,8 +36,7 @@ const Label* firstLabelIn(const Node* node) {
 }
 
 void freshStores() {
-    InfoUtils::destroyInstance();
-    UserDefault::reset();
+    model_test::forgetStores();
     Sync::destroyInstance();
     Present::destroyInstance();
     QVAdsVideoDelegate::destroyInstance();
@@ -72,7 +68,7 @@ void ShopFixture::TearDown() {
     scene()->removeAllChildren();
     frames(1);
     bridge.reset();
-    Director::getInstance()->getScheduler()->unschedule("SyncInfo", server_timers::target());
+    model_test::disarmSync();
     freshStores();
     LocalLanguage::destroyInstance();
     Device::setLanguageCode("");

@@ -9,15 +9,9 @@
 
 #include "model/Task.h"
 #include "tests/support/Harness.h"
+#include "tests/support/ModelTestSupport.h"
 
-// A queued change with its key and value deciphered.
-struct TaskChange {
-    int type;
-    std::string key;
-    std::string value;
-    bool operator==(const TaskChange&) const = default;
-};
-void PrintTo(const TaskChange& change, std::ostream* out);
+using TaskChange = QueuedChange;
 
 // A record as plain numbers, for comparing lists.
 struct TaskRow {

@@ -2,6 +2,7 @@
 // what is stored, queued and announced, and the whole-state reload's day.
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <set>
 #include <string>
 #include <vector>
@@ -91,6 +92,18 @@ TEST_F(TaskModelTest, ProgressPastTheConditionCountsOnceWithOneTip) {
     EXPECT_EQ(rows()[5].realized, 1);
     EXPECT_EQ(tipText(), "");
     EXPECT_EQ(taskPresentReports(), 0u);
+}
+
+TEST_F(TaskModelTest, AHugeReportStopsAtTheLargestCount) {
+    storeDay(kDayStart);
+    storeList({"6|2|0", "5|0|0", "8|0|0", "10|0|0", "13|0|0", "3|0|0"});
+    Server::setServerTime(kNoon);
+
+    task()->realizeTask(LineTask, INT_MAX);
+    EXPECT_EQ(rows()[0], (TaskRow{LineTask, INT_MAX, 0}));
+    EXPECT_EQ(rows()[5].realized, 1) << "still counted as done";
+    frames(1);
+    EXPECT_EQ(storedList()[0], "6|" + std::to_string(INT_MAX) + "|0");
 }
 
 TEST_F(TaskModelTest, ProgressIsSavedOnceOnTheNextFrame) {

@@ -7,15 +7,7 @@
 #include <vector>
 
 #include "tests/support/Harness.h"
-
-// A queued change with its key and value deciphered.
-struct QueuedChange {
-    int type;
-    std::string key;
-    std::string value;
-    bool operator==(const QueuedChange&) const = default;
-};
-void PrintTo(const QueuedChange& change, std::ostream* out);
+#include "tests/support/ModelTestSupport.h"
 
 class PondFixture : public HarnessTest {
 protected:

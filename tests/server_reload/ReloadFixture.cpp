@@ -1,13 +1,8 @@
 #include "tests/server_reload/ReloadFixture.h"
 
-#include "common/InfoUtils.h"
 #include "common/LocalLanguage.h"
 #include "engine/base/Director.h"
 #include "engine/base/EventDispatcher.h"
-#include "engine/base/Scheduler.h"
-#include "engine/io/FileUtils.h"
-#include "engine/io/Settings.h"
-#include "engine/io/UserDefault.h"
 #include "engine/platform/JavaBridge.h"
 #include "model/Achievement.h"
 #include "model/NewbieTask.h"
@@ -19,23 +14,19 @@
 #include "server/Server.h"
 #include "server/ServerReply.h"
 #include "server/ServerStateReload.h"
-#include "server/ServerTimers.h"
 #include "server/SyncInfo.h"
+#include "tests/support/ModelTestSupport.h"
 
 void ReloadFixture::SetUp() {
     HarnessTest::SetUp();
-    engine::Settings settings;
-    settings.storageKey = "ReloadTestKey-031";
-    settings.serverHost = "server.test:1";
-    engine::Settings::setCurrent(settings);
-    engine::FileUtils::getInstance()->setDefaultResourceRootPath(std::string(MARIVELL_SOURCE_DIR) + "/assets");
-    engine::FileUtils::getInstance()->setWritablePath(writablePath());
+    model_test::useStores("ReloadTestKey-031", writablePath());
+    model_test::useSourceAssets(MARIVELL_SOURCE_DIR);
     engine::Device::setLanguageCode("en");
     restart();
 }
 
 void ReloadFixture::TearDown() {
-    engine::Director::getInstance()->getScheduler()->unschedule("SyncInfo", server_timers::target());
+    model_test::disarmSync();
     for (engine::EventListenerCustom* listener : listeners)
         engine::Director::getInstance()->getEventDispatcher()->removeEventListener(listener);
     listeners.clear();
@@ -54,8 +45,7 @@ void ReloadFixture::restart() {
     Task::destroyInstance();
     Sync::destroyInstance();
     LocalLanguage::destroyInstance();
-    InfoUtils::destroyInstance();
-    engine::UserDefault::reset();
+    model_test::forgetStores();
 }
 
 void ReloadFixture::reload(const std::string& replyText) {
