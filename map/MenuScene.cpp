@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/scene/Scene.h"
+#include "model/Passed.h"
 
 using namespace engine;
 
@@ -12,8 +13,7 @@ const Color4B kSea(15, 86, 143, 255);
 
 bool MenuScene::init() {
     if (!Scene::init()) return false;
-    // No level results are kept yet, so no level counts as passed.
-    const int passedLevels = 0;
+    const int passedLevels = Passed::getInstance()->getPassedNum();
     focusLevel = std::min(passedLevels, kLastLevelIndex);
     const Size size = getContentSize();
     addChild(LayerColor::create(kSea, size.width, size.height));
