@@ -5,7 +5,6 @@
 #include "server/Server.h"
 #include "server/ServerReply.h"
 #include "server/ServerTimers.h"
-#include "ui/InviteCode.h"
 
 namespace {
 
@@ -59,8 +58,6 @@ void onHandshakeReply(bool accepted, const std::string& text, const std::string&
 }  // namespace
 
 void Server::serverHandshake() {
-    // The settings popup shows the player id as the invite code; the server link starts here.
-    InviteCode::setSource(&Server::getIDCode);
     const std::string deviceId = CommonUtils::getDeviceUID();
     connect("handshake", {{"did", deviceId}, {"lt", std::to_string(DeviceClock::now())}},
             [deviceId](bool accepted, const std::string& text) { onHandshakeReply(accepted, text, deviceId); },

@@ -13,6 +13,8 @@
 #include "engine/scene/Label.h"
 #include "map/MenuScene.h"
 #include "screens/LoginScene.h"
+#include "server/Server.h"
+#include "ui/InviteCode.h"
 #include "tests/app/AppFixture.h"
 
 using namespace engine;
@@ -89,6 +91,15 @@ TEST_F(FirstSceneTest, StartFunctionReplacesTheApplicationAndTheOldOneShutsTheAu
     second->applicationDidFinishLaunching();
     frames(1);
     EXPECT_TRUE(running<LoadingScene>());
+}
+
+TEST_F(FirstSceneTest, StartFunctionMakesThePlayerIdTheInviteCodeOfTheScreens) {
+    InviteCode::setSource(nullptr);
+    startApplication(recordingServer(true));
+    Server::setIDCode("100042");
+    EXPECT_EQ(InviteCode::current(), "100042");
+    Server::setIDCode("");
+    EXPECT_EQ(InviteCode::current(), "");
 }
 
 }  // namespace

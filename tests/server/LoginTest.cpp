@@ -8,7 +8,6 @@
 #include "engine/platform/JavaBridge.h"
 #include "server/Server.h"
 #include "tests/server/ServerFixture.h"
-#include "ui/InviteCode.h"
 
 namespace {
 
@@ -186,14 +185,6 @@ TEST_F(LoginTest, AcceptedLoginReportsTheResultOfTheSynchronisationItStarts) {
         ASSERT_TRUE(copy);
         EXPECT_EQ(Server::getToken(), login.expected ? copy->token : "");
     }
-}
-
-TEST_F(LoginTest, InviteCodeOfTheScreensIsThePlayerIdOnceTheServerLinkStarts) {
-    Server::setIDCode("100042");
-    Server::serverHandshake();
-    EXPECT_EQ(InviteCode::current(), "100042");
-    Server::setIDCode("");
-    EXPECT_EQ(InviteCode::current(), "");
 }
 
 TEST_F(LoginTest, DisplayNameFallsBackToTheGuestNameAndThePlayerId) {
