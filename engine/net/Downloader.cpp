@@ -25,10 +25,6 @@ std::string tempNameFor(const std::string& storagePath) {
     return storagePath + ".part" + std::to_string(++counter);
 }
 
-size_t writeToFile(char* data, size_t size, size_t count, void* userdata) {
-    return std::fwrite(data, size, count, static_cast<std::FILE*>(userdata)) * size;
-}
-
 // Empty on success, else what went wrong.
 std::string fetchToFile(const DownloadTask& task, const std::atomic<bool>* abortFlag) {
     namespace fs = std::filesystem;
@@ -47,11 +43,12 @@ std::string fetchToFile(const DownloadTask& task, const std::atomic<bool>* abort
         std::remove(temp.c_str());
         return "could not create a transfer";
     }
+    net::ReplySink sink(task.maxBytes, [file](const char* data, size_t size) {
+        return std::fwrite(data, 1, size, file) == size;
+    });
     char errorBuffer[CURL_ERROR_SIZE];
-    net::configureEasyHandle(curl, task.url, task.connectTimeoutSeconds, task.timeoutSeconds, errorBuffer,
+    net::configureEasyHandle(curl, task.url, task.connectTimeoutSeconds, task.timeoutSeconds, &sink, errorBuffer,
                              abortFlag);
-    curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, writeToFile);
-    curl_easy_setopt(curl, CURLOPT_WRITEDATA, file);
     CURLcode code = curl_easy_perform(curl);
     long status = 0;
     curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &status);
@@ -61,7 +58,7 @@ std::string fetchToFile(const DownloadTask& task, const std::atomic<bool>* abort
     written = std::fclose(file) == 0 && written;
 
     std::string error;
-    if (code != CURLE_OK) error = net::describeCurlError(code, errorBuffer);
+    if (code != CURLE_OK) error = net::describeCurlError(code, errorBuffer, sink);
     else if (status != 0 && (status < 200 || status > 299)) error = "HTTP status " + std::to_string(status);
     else if (!written) error = "cannot write " + temp;
     else {

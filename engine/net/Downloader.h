@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/core/Ref.h"
+#include "engine/net/ReplyLimit.h"
 
 namespace engine {
 
@@ -17,6 +18,8 @@ struct DownloadTask {
     std::optional<AliveToken> owner;   // callbacks are dropped when it is dead
     long connectTimeoutSeconds = 10;
     long timeoutSeconds = 60;
+    // A longer file fails as a network error would, and leaves no file behind.
+    size_t maxBytes = net::kMaxReplyBytes;
 };
 
 class Downloader {

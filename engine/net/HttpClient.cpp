@@ -27,11 +27,6 @@ struct PendingMark {
     PendingMark& operator=(const PendingMark&) = delete;
 };
 
-size_t appendToString(char* data, size_t size, size_t count, void* userdata) {
-    static_cast<std::string*>(userdata)->append(data, size * count);
-    return size * count;
-}
-
 HttpResponse perform(const HttpRequest& request, const std::atomic<bool>* abortFlag) {
     net::ensureCurlGlobalInit();
     HttpResponse response;
@@ -40,21 +35,23 @@ HttpResponse perform(const HttpRequest& request, const std::atomic<bool>* abortF
         response.error = "could not create a transfer";
         return response;
     }
+    net::ReplySink sink(request.maxReplyBytes, [&response](const char* data, size_t size) {
+        response.body.append(data, size);
+        return true;
+    });
     char errorBuffer[CURL_ERROR_SIZE];
     net::configureEasyHandle(curl, request.url, request.connectTimeoutSeconds, request.readTimeoutSeconds,
-                             errorBuffer, abortFlag);
+                             &sink, errorBuffer, abortFlag);
     curl_easy_setopt(curl, CURLOPT_POST, 1L);
     curl_easy_setopt(curl, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(request.body.size()));
     curl_easy_setopt(curl, CURLOPT_POSTFIELDS, request.body.data());
-    curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, appendToString);
-    curl_easy_setopt(curl, CURLOPT_WRITEDATA, &response.body);
 
     CURLcode code = curl_easy_perform(curl);
     curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &response.statusCode);
     curl_easy_cleanup(curl);
 
     if (code != CURLE_OK) {
-        response.error = net::describeCurlError(code, errorBuffer);
+        response.error = net::describeCurlError(code, errorBuffer, sink);
         response.body.clear();
     } else if (response.statusCode < 200 || response.statusCode > 299) {
         response.error = "HTTP status " + std::to_string(response.statusCode);

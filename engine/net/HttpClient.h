@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/core/Ref.h"
+#include "engine/net/ReplyLimit.h"
 
 namespace engine {
 
@@ -22,6 +23,8 @@ struct HttpRequest {
     long connectTimeoutSeconds = 10;
     // The whole exchange, connecting included, must end within it.
     long readTimeoutSeconds = 60;
+    // A longer reply fails as a network error would.
+    size_t maxReplyBytes = net::kMaxReplyBytes;
     // Runs once on the main thread (posted through Director::runOnMainThread).
     std::function<void(const HttpResponse&)> onComplete;
     // When set, the completion is dropped if this token is dead by the time it would run.

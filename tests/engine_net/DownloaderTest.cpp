@@ -106,6 +106,46 @@ TEST_F(DownloaderTest, AFailedDownloadKeepsTheOldFileAndLeavesNoTempFile) {
     }
 }
 
+TEST_F(DownloaderTest, FetchesOnlyOverHttpRedirectsIncluded) {
+    // The URLs come from the server: none may read a local file or reach another protocol.
+    fs::create_directories(folder);
+    const fs::path secret = folder / "secret.txt";
+    std::ofstream(secret) << "local secret";
+    SilentPort ftp;
+    for (const auto& [what, url] : server.nonHttpUrls("file://" + secret.string(), ftp.port())) {
+        SCOPED_TRACE(what);
+        successes.clear();
+        errors.clear();
+        const fs::path target = folder / "picture.png";
+        Downloader::getInstance()->download(task(url, target));
+        finishAndDeliver();
+        EXPECT_TRUE(successes.empty());
+        EXPECT_EQ(errors.size(), 1u);
+        EXPECT_FALSE(fs::exists(target));
+    }
+    EXPECT_FALSE(ftp.contacted());
+    EXPECT_TRUE(strayFiles(secret).empty());
+}
+
+TEST_F(DownloaderTest, AFileLargerThanTheLimitFailsAndLeavesTheOldFile) {
+    fs::create_directories(folder);
+    const fs::path target = folder / "picture.png";
+    for (const auto& c : sizedReplyCases()) {
+        SCOPED_TRACE(c.what);
+        successes.clear();
+        errors.clear();
+        std::ofstream(target) << "old picture";
+        DownloadTask t = task(server.url("/sized?" + c.query), target);
+        t.maxBytes = kSizedReplyLimit;
+        Downloader::getInstance()->download(std::move(t));
+        finishAndDeliver();
+        EXPECT_EQ(successes.size(), c.fits ? 1u : 0u);
+        EXPECT_EQ(errors.size(), c.fits ? 0u : 1u);
+        EXPECT_EQ(readFile(target), c.fits ? std::string(kSizedReplyLimit, 'x') : "old picture");
+        EXPECT_TRUE(strayFiles(target).empty());
+    }
+}
+
 TEST_F(DownloaderTest, CancellingReportsTheErrorAndLeavesTheOldFileAndNoTempFile) {
     FullBacklogPort unanswered;
     const fs::path target = folder / "hanging.png";

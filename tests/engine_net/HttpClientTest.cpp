@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <fstream>
 #include <map>
 #include <string>
 #include <vector>
@@ -98,6 +100,44 @@ TEST_F(HttpClientTest, FailuresCompleteOnceAsFailed) {
         EXPECT_EQ(r.statusCode, c.expectedStatus);
     }
     EXPECT_EQ(HttpClient::getInstance()->pendingCount(), 0u);
+}
+
+TEST_F(HttpClientTest, SpeaksOnlyHttpRedirectsIncluded) {
+    const std::string secretPath = std::string(MARIVELL_BINARY_DIR) + "/http-client-secret.txt";
+    std::ofstream(secretPath) << "local secret";
+    SilentPort ftp;
+    const auto cases = server.nonHttpUrls("file://" + secretPath, ftp.port());
+    std::map<std::string, std::vector<HttpResponse>> done;
+    for (const auto& [what, url] : cases) HttpClient::getInstance()->send(request(url, "a=1", &done[what]));
+    finishAndDeliver();
+    std::remove(secretPath.c_str());
+
+    for (const auto& [what, url] : cases) {
+        SCOPED_TRACE(what);
+        ASSERT_EQ(done[what].size(), 1u);
+        EXPECT_FALSE(done[what][0].succeeded);
+        EXPECT_EQ(done[what][0].body.find("secret"), std::string::npos);
+    }
+    EXPECT_FALSE(ftp.contacted());
+}
+
+TEST_F(HttpClientTest, AReplyLargerThanTheLimitFailsWithNoBody) {
+    std::map<std::string, std::vector<HttpResponse>> done;
+    for (const auto& c : sizedReplyCases()) {
+        HttpRequest r = request(server.url("/sized?" + c.query), "", &done[c.what]);
+        r.maxReplyBytes = kSizedReplyLimit;
+        HttpClient::getInstance()->send(std::move(r));
+    }
+    finishAndDeliver();
+
+    for (const auto& c : sizedReplyCases()) {
+        SCOPED_TRACE(c.what);
+        ASSERT_EQ(done[c.what].size(), 1u);
+        const HttpResponse& r = done[c.what][0];
+        EXPECT_EQ(r.succeeded, c.fits) << r.error;
+        EXPECT_EQ(r.body, c.fits ? std::string(kSizedReplyLimit, 'x') : "");
+        EXPECT_EQ(r.error.empty(), c.fits);
+    }
 }
 
 TEST_F(HttpClientTest, TheConnectTimeOutIsTheRequestsOwnAndEndsAHangingConnectFirst) {

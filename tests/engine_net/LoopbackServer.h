@@ -10,6 +10,8 @@
 #include <mutex>
 #include <string>
 #include <thread>
+#include <utility>
+#include <vector>
 
 class LoopbackServer {
 public:
@@ -18,10 +20,15 @@ public:
     // POST /status answers the status code given as the body, with the body "failed"
     // POST /slow   answers after `releaseSlow` or the server's end
     // GET  /file   answers `fileBody`; GET /missing is 404
+    // GET or POST /redirect?to=URL   redirects to URL
+    // GET or POST /sized?bytes=N     answers N bytes, with their length, or chunked with &chunked=1
     LoopbackServer();
     ~LoopbackServer();
 
     std::string url(const std::string& path) const;
+    // URLs that leave HTTP, each named: `fileUrl` itself, a redirect to it, and a redirect to ftp on
+    // the port `ftpPort`.
+    std::vector<std::pair<const char*, std::string>> nonHttpUrls(const std::string& fileUrl, int ftpPort) const;
     void releaseSlow();
 
     std::string fileBody = "downloaded bytes\n";
@@ -58,3 +65,24 @@ private:
     int _listener = -1;
     int _fillers[3] = {-1, -1, -1};
 };
+
+// A listening socket that never answers; tells whether anything connected to it.
+class SilentPort {
+public:
+    SilentPort();
+    ~SilentPort();
+    int port() const { return _port; }
+    bool contacted() const;
+private:
+    int _port = 0;   // before the socket: the socket's initialiser sets it
+    int _listener = -1;
+};
+
+// Replies of /sized around a limit of kSizedReplyLimit bytes; each either fits or fails.
+struct SizedReplyCase {
+    const char* what;
+    std::string query;
+    bool fits;
+};
+inline constexpr size_t kSizedReplyLimit = 1000;
+const std::vector<SizedReplyCase>& sizedReplyCases();
