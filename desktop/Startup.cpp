@@ -1,10 +1,9 @@
 #include "desktop/Startup.h"
 
-#include <cstdlib>
 #include <filesystem>
-#include <iostream>
 
 #include "app/AppStart.h"
+#include "desktop/WriteProbe.h"
 #include "engine/base/GLView.h"
 #include "engine/io/FileUtils.h"
 #include "engine/io/Settings.h"
@@ -22,21 +21,18 @@ std::string assetFolder(const DesktopOptions& options, const std::string& progra
 }
 
 bool loadSettings(const DesktopOptions& options, const std::string& assets, std::string* error) {
-    const char* fromEnvironment = std::getenv("MARIVELL_SETTINGS");
-    const bool named = !options.settings.empty() || (fromEnvironment && *fromEnvironment);
     const std::string path = engine::Settings::resolvePath(options.settings, assets);
     std::error_code ec;
-    if (!named && !fs::exists(path, ec)) {
-        // Nothing asked for a settings file and there is none: the empty settings (no server).
-        std::cerr << "no settings file at " << path << "; running without a server" << std::endl;
-        return true;
-    }
-    std::string why;
-    auto settings = engine::Settings::load(path, &why);
-    if (!settings) {
-        *error = why;
+    if (!fs::exists(path, ec)) {
+        // Without the settings the storage key is wrong, and the stores in the data folder would
+        // be read and rewritten under it: stop before anything touches them.
+        *error = "no settings file at " + path +
+                 "; name one with --settings FILE or MARIVELL_SETTINGS=FILE, or give --assets the built "
+                 "asset folder that holds settings.json";
         return false;
     }
+    auto settings = engine::Settings::load(path, error);
+    if (!settings) return false;
     engine::Settings::setCurrent(*settings);
     return true;
 }
@@ -47,6 +43,7 @@ bool applyOptions(const DesktopOptions& options, const std::string& programFolde
     auto* files = engine::FileUtils::getInstance();
     const std::string assets = assetFolder(options, programFolder);
     if (!assets.empty()) files->setDefaultResourceRootPath(assets);
+    if (!loadSettings(options, assets, error)) return false;
 
     const std::string data = options.data.empty() ? defaultDataFolder() : options.data;
     files->setWritablePath(data);
@@ -54,8 +51,13 @@ bool applyOptions(const DesktopOptions& options, const std::string& programFolde
         *error = "cannot create the data folder " + data;
         return false;
     }
+    // A folder that cannot be written would let the game seem to work while it keeps nothing.
+    std::string why;
+    if (!canWriteInFolder(data, &why)) {
+        *error = "cannot write in the data folder " + data + " (" + why + ")";
+        return false;
+    }
 
-    if (!loadSettings(options, assets, error)) return false;
     const std::string& language = options.language.empty() ? engine::Settings::current().language : options.language;
     engine::Device::setLanguageCode(language);
     engine::GLView::setDefaultFrameSize(options.device);

@@ -5,7 +5,8 @@
 
 #include "desktop/Options.h"
 
-// False with `error` set when the program cannot start (a settings file that is named but unusable).
+// False with `error` set when the program cannot start: no settings file or an unusable one, or a
+// data folder that cannot be created or written. Nothing in the data folder is touched then.
 // `programFolder` is where the executable lives (the default asset folder is "assets" next to it).
 bool applyOptions(const DesktopOptions& options, const std::string& programFolder, std::string* error);
 
