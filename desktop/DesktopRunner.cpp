@@ -6,6 +6,7 @@
 #include <iostream>
 #include <memory>
 
+#include "desktop/BackgroundNotice.h"
 #include "desktop/DesktopQVUtils.h"
 #include "desktop/Input.h"
 #include "desktop/MixerAudio.h"
@@ -144,7 +145,12 @@ int runWindowed(const DesktopOptions& options) {
             last = now;
             const bool animating = director->isAnimating();
             director->mainLoop(std::min(elapsed, 0.1f));   // a long stall is not a leap in game time
-            if (animating) SDL_RenderPresent(sdlRenderer);
+            if (input.inBackground()) {
+                drawBackgroundNotice(drawing);
+                SDL_RenderPresent(sdlRenderer);
+            } else if (animating) {
+                SDL_RenderPresent(sdlRenderer);
+            }
 
             const double spent = static_cast<double>(SDL_GetPerformanceCounter() - now) / ticksPerSecond;
             const double wait = director->getAnimationInterval() - spent;

@@ -8,6 +8,7 @@ class Input {
 public:
     // Handles one event; false when the program should quit (the window was closed).
     bool handle(const SDL_Event& event, SDL_Window* window);
+    bool inBackground() const { return _background; }
 
 private:
     void setBackground(bool background);

@@ -56,10 +56,14 @@ protected:
 TEST_F(InputTest, MinimisingAndTheBKeyMoveTheGameToTheBackgroundAndBackOnce) {
     send(windowEvent(SDL_WINDOWEVENT_MINIMIZED));
     send(windowEvent(SDL_WINDOWEVENT_MINIMIZED));
+    EXPECT_TRUE(input.inBackground());   // the window then shows how to come back
     send(keyDown(SDLK_b));   // the B key brings it back, as restoring does
+    EXPECT_FALSE(input.inBackground());
     send(windowEvent(SDL_WINDOWEVENT_RESTORED));
     send(keyDown(SDLK_b));
+    EXPECT_TRUE(input.inBackground());
     send(windowEvent(SDL_WINDOWEVENT_RESTORED));
+    EXPECT_FALSE(input.inBackground());
     EXPECT_EQ(app.calls, (std::vector<std::string>{"background", "foreground", "background", "foreground"}));
 }
 

@@ -4,6 +4,9 @@
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 
+#include <functional>
+
+#include "desktop/BackgroundNotice.h"
 #include "desktop/Screenshot.h"
 #include "desktop/SdlRenderer.h"
 #include "desktop/ViewMapping.h"
@@ -49,11 +52,12 @@ protected:
         return path;
     }
 
-    // Draws one frame, saves it, and reads the file back.
-    void drawAndReadBack() {
+    // Draws one frame (by default the director's), saves it, and reads the file back.
+    void drawAndReadBack(const std::function<void(SdlRenderer&)>& draw = nullptr) {
         SdlRenderer drawing(sdl);
         Director::getInstance()->setRenderer(&drawing);
-        frames(1);
+        if (draw) draw(drawing);
+        else frames(1);
         const std::string file = writablePath() + "shot.png";
         std::string error;
         ASSERT_TRUE(saveScreenshot(sdl, file, &error)) << error;
@@ -206,6 +210,24 @@ TEST_F(RenderSceneTest, InvertedClipsDrawOnceEverywhereButInTheirHoles) {
         {{350, 1200}, dimmed, "above the band"},
     };
     for (const auto& c : cases) expectNear(at(c.point), c.colour, c.what);
+}
+
+TEST_F(RenderSceneTest, InTheBackgroundTheSceneIsDimmedUnderOneLineOfText) {
+    scene()->addChild(LayerColor::create(Color4B(255, 0, 0, 255)));
+    Director::getInstance()->stopAnimation();   // as going to the background does: frames draw nothing
+
+    drawAndReadBack([](SdlRenderer& drawing) { drawBackgroundNotice(drawing); });
+
+    const Rect visible(Director::getInstance()->getVisibleOrigin(), Director::getInstance()->getVisibleSize());
+    expectNear(at({visible.getMinX() + 20, visible.getMinY() + 20}), {85, 0, 0}, "dimmed scene, bottom");
+    expectNear(at({visible.getMaxX() - 20, visible.getMaxY() - 20}), {85, 0, 0}, "dimmed scene, top");
+    int lit = 0;
+    for (float x = visible.getMinX(); x < visible.getMaxX(); x += 1) {
+        const SDL_Color c = at({x, visible.getMidY()});
+        if (c.r > 200 && c.g > 200 && c.b > 200) ++lit;
+    }
+    EXPECT_GT(lit, 20) << "no text across the middle";
+    Director::getInstance()->startAnimation();
 }
 
 }  // namespace
