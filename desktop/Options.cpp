@@ -1,7 +1,11 @@
 #include "desktop/Options.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cstdlib>
+#include <functional>
+
+#include "ui/DevelopmentScreens.h"
 
 namespace {
 
@@ -22,48 +26,126 @@ bool parseDevice(const std::string& text, engine::Size* out) {
     return true;
 }
 
+std::string screenList() {
+    std::string list;
+    for (const std::string& name : developmentScreenNames()) list += (list.empty() ? "" : ", ") + name;
+    return list;
+}
+
+// Takes an option's value (empty for a flag); false with `error` set when the value is not valid.
+using Apply = std::function<bool(DesktopOptions& options, const std::string& value, std::string* error)>;
+
+struct OptionSpec {
+    const char* name;
+    const char* value;     // what the value is, as the usage shows it; "" for a flag
+    std::string meaning;   // one line of the usage
+    Apply apply;
+};
+
+Apply setFlag(bool DesktopOptions::*field) {
+    return [field](DesktopOptions& options, const std::string&, std::string*) {
+        options.*field = true;
+        return true;
+    };
+}
+
+Apply setText(std::string DesktopOptions::*field) {
+    return [field](DesktopOptions& options, const std::string& value, std::string*) {
+        options.*field = value;
+        return true;
+    };
+}
+
+// Every option, in the order the usage lists them: parsing and the usage both read this table.
+const std::vector<OptionSpec>& optionTable() {
+    static const std::vector<OptionSpec> table = {
+        {"--help", "", "print this text and quit", setFlag(&DesktopOptions::help)},
+        {"--headless", "", "no window and no sound, on a virtual clock, as fast as it goes",
+         setFlag(&DesktopOptions::headless)},
+        {"--frames", "N", "quit after N frames",
+         [](DesktopOptions& options, const std::string& value, std::string* error) {
+             if (parseLong(value, &options.frames) && options.frames > 0) return true;
+             *error = "--frames needs a positive number, not \"" + value + "\"";
+             return false;
+         }},
+        {"--screenshot", "FILE.png", "save the last frame as a PNG picture", setText(&DesktopOptions::screenshot)},
+        {"--assets", "DIR", "the built asset folder (default: assets next to the program)",
+         setText(&DesktopOptions::assets)},
+        {"--settings", "FILE", "the settings file (default: $MARIVELL_SETTINGS, else settings.json in the asset folder)",
+         setText(&DesktopOptions::settings)},
+        {"--data", "DIR", "the player's data folder (default: $XDG_DATA_HOME/marivell, else ~/.local/share/marivell)",
+         setText(&DesktopOptions::data)},
+        {"--language", "en|zh", "the language of the texts (default: the settings', else the system's)",
+         [](DesktopOptions& options, const std::string& value, std::string* error) {
+             if (value == "en" || value == "zh") {
+                 options.language = value;
+                 return true;
+             }
+             *error = "--language must be en or zh, not \"" + value + "\"";
+             return false;
+         }},
+        {"--device", "WxH", "the device frame in pixels (default: 1080x1920)",
+         [](DesktopOptions& options, const std::string& value, std::string* error) {
+             if (parseDevice(value, &options.device)) return true;
+             *error = "--device needs WIDTHxHEIGHT in pixels, not \"" + value + "\"";
+             return false;
+         }},
+        {"--show", "SCREEN", "open one screen alone over an empty scene: " + screenList(),
+         [](DesktopOptions& options, const std::string& value, std::string* error) {
+             if (isDevelopmentScreen(value)) {
+                 options.show = value;
+                 return true;
+             }
+             *error = "there is no screen named \"" + value + "\"; --show takes " + screenList();
+             return false;
+         }},
+    };
+    return table;
+}
+
+const OptionSpec* findOption(const std::string& name) {
+    for (const OptionSpec& spec : optionTable())
+        if (name == spec.name) return &spec;
+    return nullptr;
+}
+
+std::string withValue(const OptionSpec& spec) {
+    return *spec.value ? std::string(spec.name) + " " + spec.value : spec.name;
+}
+
 }  // namespace
 
 std::optional<DesktopOptions> parseOptions(const std::vector<std::string>& args, std::string* error) {
     DesktopOptions options;
+    std::string why;
     auto fail = [&](const std::string& message) -> std::optional<DesktopOptions> {
         if (error) *error = message;
         return std::nullopt;
     };
     for (size_t i = 0; i < args.size(); ++i) {
         const std::string& arg = args[i];
-        if (arg == "--headless") {
-            options.headless = true;
-            continue;
+        const OptionSpec* spec = findOption(arg == "-h" ? "--help" : arg);
+        if (!spec) return fail("unknown option " + arg);
+        std::string value;
+        if (*spec->value) {
+            if (i + 1 >= args.size() || args[i + 1].empty()) return fail(arg + " needs a value");
+            value = args[++i];
         }
-        std::string* textValue = nullptr;
-        if (arg == "--screenshot") textValue = &options.screenshot;
-        else if (arg == "--assets") textValue = &options.assets;
-        else if (arg == "--settings") textValue = &options.settings;
-        else if (arg == "--data") textValue = &options.data;
-        else if (arg == "--language") textValue = &options.language;
-        else if (arg == "--show") textValue = &options.show;
-        else if (arg != "--frames" && arg != "--device") return fail("unknown option " + arg);
-
-        if (i + 1 >= args.size() || args[i + 1].empty()) return fail(arg + " needs a value");
-        const std::string& value = args[++i];
-        if (textValue) {
-            *textValue = value;
-        } else if (arg == "--frames") {
-            if (!parseLong(value, &options.frames) || options.frames <= 0)
-                return fail("--frames needs a positive number, not \"" + value + "\"");
-        } else if (!parseDevice(value, &options.device)) {
-            return fail("--device needs WIDTHxHEIGHT in pixels, not \"" + value + "\"");
-        }
+        if (!spec->apply(options, value, &why)) return fail(why);
     }
-    if (!options.language.empty() && options.language != "en" && options.language != "zh")
-        return fail("--language must be en or zh, not \"" + options.language + "\"");
     return options;
 }
 
 std::string usageText() {
-    return "usage: marivell [--headless] [--frames N] [--screenshot FILE.png] [--assets DIR] [--settings FILE]\n"
-           "                [--data DIR] [--language en|zh] [--device WxH] [--show SCREEN]\n";
+    size_t width = 0;
+    for (const OptionSpec& spec : optionTable()) width = std::max(width, withValue(spec).size());
+    std::string text = "usage: marivell [OPTION...]\n";
+    for (const OptionSpec& spec : optionTable()) {
+        const std::string shown = withValue(spec);
+        text += "  " + shown + std::string(width + 2 - shown.size(), ' ') + spec.meaning + "\n";
+    }
+    text += "In the window the mouse is the finger, and the B key sends the game to the background and back.\n";
+    return text;
 }
 
 std::string defaultDataFolder() {

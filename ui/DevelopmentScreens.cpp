@@ -27,6 +27,12 @@ const std::vector<Screen>& screens() {
 
 }  // namespace
 
+std::vector<std::string> developmentScreenNames() {
+    std::vector<std::string> names;
+    for (const Screen& screen : screens()) names.push_back(screen.name);
+    return names;
+}
+
 bool isDevelopmentScreen(const std::string& name) {
     for (const Screen& screen : screens())
         if (name == screen.name) return true;

@@ -2,12 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include "ui/DevelopmentScreens.h"
+
 namespace {
 
 TEST(OptionsTest, ReadsEveryOption) {
     std::string error;
     auto o = parseOptions({"--headless", "--frames", "120", "--screenshot", "shot.png", "--assets", "a", "--settings",
-                           "s.json", "--data", "d", "--language", "zh", "--device", "1125x2436", "--show", "map"},
+                           "s.json", "--data", "d", "--language", "zh", "--device", "1125x2436", "--show", "settings"},
                           &error);
     ASSERT_TRUE(o) << error;
     EXPECT_TRUE(o->headless);
@@ -17,7 +19,7 @@ TEST(OptionsTest, ReadsEveryOption) {
     EXPECT_EQ(o->settings, "s.json");
     EXPECT_EQ(o->data, "d");
     EXPECT_EQ(o->language, "zh");
-    EXPECT_EQ(o->show, "map");
+    EXPECT_EQ(o->show, "settings");
     EXPECT_EQ(o->device, engine::Size(1125, 2436));
 }
 
@@ -35,12 +37,32 @@ TEST(OptionsTest, RejectsBadArgumentsWithAReason) {
         {"--frames"},          {"--frames", "ten"},      {"--frames", "0"},       {"--frames", "-3"},
         {"--frames", "12x"},   {"--device", "1080"},     {"--device", "0x1920"},  {"--device", "axb"},
         {"--language", "fr"},  {"--screenshot"},         {"--fullscreen"},        {"--data", ""},
+        {"--show", "map"},
     };
     for (const auto& args : cases) {
         std::string error;
         SCOPED_TRACE(args[0] + (args.size() > 1 ? " " + args[1] : ""));
         EXPECT_FALSE(parseOptions(args, &error));
         EXPECT_FALSE(error.empty());
+    }
+}
+
+TEST(OptionsTest, TheHelpListsEveryOptionAndTheScreensShowTakes) {
+    for (const std::vector<std::string>& args : {std::vector<std::string>{"-h"}, {"--headless", "--help"}}) {
+        auto o = parseOptions(args, nullptr);
+        ASSERT_TRUE(o);
+        EXPECT_TRUE(o->help);
+    }
+    const std::string usage = usageText();
+    for (const char* option : {"--help", "--headless", "--frames N", "--screenshot FILE.png", "--assets DIR",
+                               "--settings FILE", "--data DIR", "--language en|zh", "--device WxH", "--show SCREEN"})
+        EXPECT_NE(usage.find(option), std::string::npos) << option;
+    ASSERT_FALSE(developmentScreenNames().empty());
+    std::string error;
+    EXPECT_FALSE(parseOptions({"--show", "mpa"}, &error));
+    for (const std::string& screen : developmentScreenNames()) {
+        EXPECT_NE(usage.find(screen), std::string::npos) << screen;
+        EXPECT_NE(error.find(screen), std::string::npos) << error;
     }
 }
 
