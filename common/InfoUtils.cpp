@@ -117,8 +117,8 @@ bool InfoUtils::save(Info& info) {
     if (inPlace) settings->setStringForKey(info.recordName, digest);
     settings->deleteValueForKey(pendingKey);
     // When the new file is in place the settings are not flushed again: the pending digest already
-    // on disk vouches for it, and the next read or write makes it the digest of record. That saves
-    // two of the six fsyncs of a write. A digest that vouches for no file is withdrawn at once.
+    // on disk vouches for it, and the next read or write makes it the digest of record, so a second
+    // flush would only cost two more fsyncs. A digest that vouches for no file is withdrawn at once.
     if (!inPlace) settings->flush();
     return written;
 }
