@@ -1,7 +1,7 @@
 // Store writes and level reads: the two disk paths the game takes while a screen is showing.
 //
-//   StoreWrite:     one InfoUtils::setStringForKey on a store of 50 keys (plist write, fsyncs, digest,
-//                   stored-settings flushes).
+//   StoreWrite:     one InfoUtils::setStringForKey on a store of 50 keys (digest, stored-settings
+//                   flush of the pending digest, plist write, fsyncs).
 //   LevelInfoRead:  one CommonUtils::getLevelInfo from a synthetic data.bin of 800 level documents.
 // Both report the median and the 99th percentile of single calls, in microseconds.
 #include <benchmark/benchmark.h>

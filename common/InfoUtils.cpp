@@ -19,9 +19,9 @@ std::unique_ptr<InfoUtils>& instance() {
     return p;
 }
 
-// A write keeps the digest of the file it is about to put in place under this second key until the
-// new file and its digest are both stored, so a crash at any step leaves a file that one of the two
-// digests vouches for.
+// A write stores the digest of the file it is about to put in place under this second key first;
+// on disk it stays there until a later flush carries the new digest of record, so a crash at any
+// step leaves a file that one of the two digests vouches for.
 std::string pendingDigestKey(const std::string& recordName) { return recordName + "Pending"; }
 
 std::string digestOf(const std::string& fileBytes) { return Md5::hex(fileBytes + CommonUtils::getDeviceUID()); }
@@ -113,10 +113,12 @@ bool InfoUtils::save(Info& info) {
     const bool written = atomicWriteFile(info.path, bytes);
     // A write can also fail after its rename (the folder sync), with the new file already in place:
     // the new digest must then follow it. It never vouches for a file this write did not put there.
-    if (written || FileUtils::getInstance()->getStringFromFile(info.path) == bytes) {
-        settings->setStringForKey(info.recordName, digest);
-    }
+    const bool inPlace = written || FileUtils::getInstance()->getStringFromFile(info.path) == bytes;
+    if (inPlace) settings->setStringForKey(info.recordName, digest);
     settings->deleteValueForKey(pendingKey);
-    settings->flush();
+    // When the new file is in place the settings are not flushed again: the pending digest already
+    // on disk vouches for it, and the next read or write makes it the digest of record, so a second
+    // flush would only cost two more fsyncs. A digest that vouches for no file is withdrawn at once.
+    if (!inPlace) settings->flush();
     return written;
 }

@@ -8,12 +8,14 @@ using namespace engine;
 namespace {
 
 // Builds the chain from the last entry back, so that each step knows the step after it; the
-// caller's callback is the step after the last entry.
+// caller's callback is the step after the last entry. Entries that show nothing (no kind or a zero
+// count) are left out: they would drop the rest of the chain with the caller's callback.
 template <class ShowEntry>
 GetProps::Callback chainOf(const RewardMap& reward, const GetProps::Callback& callback, ShowEntry showEntry) {
     GetProps::Callback next = callback;
     bool last = true;
     for (auto entry = reward.rbegin(); entry != reward.rend(); ++entry) {
+        if (entry->first == None || entry->second == 0) continue;
         next = [type = entry->first, count = entry->second, next, last, showEntry] {
             showEntry(type, count, next, last);
         };

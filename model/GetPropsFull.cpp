@@ -51,7 +51,8 @@ void GetProps::fullShow(const std::string& spriteName, unsigned count, const Cal
     get_props_parts::playGetSound();
 
     auto* listener = get_props_parts::takeAllTouches(layer);
-    listener->onTouchEnded = [layer, callback](Touch*, Event*) {
+    // A cancelled touch (the window lost focus) counts as a lifted finger.
+    listener->onTouchEnded = listener->onTouchCancelled = [layer, callback](Touch*, Event*) {
         // Copy: removing the layer frees this listener and the function it holds.
         const auto then = callback;
         layer->removeFromParent();

@@ -8,6 +8,7 @@
 #include "model/PurchaseDiamondLayer.h"
 #include "model/PurchaseLifeLayer.h"
 #include "model/PurchasePropsLayer.h"
+#include "model/ShopPayment.h"
 
 using namespace engine;
 
@@ -43,16 +44,12 @@ void PurchaseLifeLayer::purchaseBtnTouchUpInside(Ref* sender, Control::EventType
 
 bool PurchaseLifeLayer::buyWindow(int row) {
     const LifeWindowOffer offer = *lifeWindowOffer(row);
-    const int price = static_cast<int>(offer.diamonds);
-    if (!Props::changeNumOfProps(Diamond, -price, true)) return false;
-    const long end = Life::getNowTime() + offer.seconds;
-    const bool started =
-        row == InfiniteLivesTag ? Life::setInfiniteLivesTime(end, false) : Life::setFastFullLivesTime(end, false);
-    if (!started) {
-        // The window could not be stored: the diamonds go back rather than pay for nothing.
-        Props::changeNumOfProps(Diamond, price, true);
-        return false;
-    }
+    const bool started = payThenGive(Diamond, static_cast<int>(offer.diamonds), [&] {
+        const long end = Life::getNowTime() + offer.seconds;
+        return row == InfiniteLivesTag ? Life::setInfiniteLivesTime(end, false)
+                                       : Life::setFastFullLivesTime(end, false);
+    });
+    if (!started) return false;
     // Its "LifeChange" rebuilds the popup with the countdown and the purchase effect.
     Life::renewFullLives();
     return true;

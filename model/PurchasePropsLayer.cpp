@@ -10,6 +10,7 @@
 #include "model/Props.h"
 #include "model/PurchaseCoinLayer.h"
 #include "model/PurchaseDiamondLayer.h"
+#include "model/ShopPayment.h"
 #include "model/ShopPriceTag.h"
 #include "ui/QVControlStepper.h"
 
@@ -135,8 +136,10 @@ void PurchasePropsLayer::purchaseBtnTouchUpInside(Ref* sender, Control::EventTyp
         openCurrencyPopup(unit.currency, total);
         return;
     }
-    if (!Props::changeNumOfProps(unit.currency, -static_cast<int>(total), true)) return;
-    Props::changeNumOfProps(propsType, count, true);
+    // An item that cannot be given (a refused store write, a count at its limit) costs nothing.
+    const bool bought = payThenGive(unit.currency, static_cast<int>(total),
+                                    [&] { return Props::changeNumOfProps(propsType, count, true); });
+    if (!bought) return;
     const Size button = purchaseButton->getContentSize();
     GetProps::popShow(propsType, static_cast<unsigned>(count), Vec2(button.width / 2, button.height), purchaseButton);
 }

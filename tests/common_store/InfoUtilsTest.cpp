@@ -77,7 +77,9 @@ TEST_F(InfoUtilsTest, AStoreThatNoLongerMatchesItsDigestStartsEmpty) {
              writeBytes(t.storeFile("Player"), bytes);
          }},
         {"digest missing", [](InfoUtilsTest&) {
+             // The last write's digest may still wait under the pending key.
              UserDefault::getInstance()->deleteValueForKey("InfoPlayer");
+             UserDefault::getInstance()->deleteValueForKey("InfoPlayerPending");
              UserDefault::getInstance()->flush();
          }},
         {"other device", [](InfoUtilsTest& t) { t.bridge->answer("getMobileId", "device-2"); }},
@@ -165,6 +167,37 @@ TEST_F(InfoUtilsTest, ACrashAtAnyStepOfAWriteLeavesTheOldOrTheNewStore) {
             EXPECT_TRUE(afterSecond == afterFirst || afterSecond == "12") << afterSecond;
             EXPECT_EQ(info()->stringForKey("Passed", "Other"), "x");
         }
+    }
+}
+
+// A write syncs the settings with the new file's digest and then the file, and flushes nothing after
+// it: the game may die at once, and the next write (of any store) may crash at any step.
+TEST_F(InfoUtilsTest, AWriteSyncsTwoFilesAndTheGameMayDieRightAfterIt) {
+    auto syncs = std::make_shared<int>(0);
+    engine::setAtomicWriteFaultHook([syncs](engine::AtomicWriteStep step) {
+        if (step == engine::AtomicWriteStep::FSYNC_FILE || step == engine::AtomicWriteStep::FSYNC_DIR) ++*syncs;
+        return true;
+    });
+    ASSERT_TRUE(info()->setStringForKey("Passed", "Count", "1"));
+    engine::setAtomicWriteFaultHook({});
+    EXPECT_EQ(*syncs, 4) << "two atomic writes of two syncs each";
+    simulateRestart();
+    EXPECT_EQ(info()->stringForKey("Passed", "Count"), "1");
+
+    constexpr int kStepsOfTwoAtomicWrites = 12;
+    for (int n = 1; n <= kStepsOfTwoAtomicWrites + 1; ++n) {
+        SCOPED_TRACE("the next write crashes at step " + std::to_string(n));
+        ASSERT_TRUE(info()->setStringForKey("Props", "P1", "old"));
+        ASSERT_TRUE(info()->setStringForKey("Passed", "Count", std::to_string(n)));
+        auto calls = std::make_shared<int>(0);
+        engine::setAtomicWriteFaultHook([calls, n](engine::AtomicWriteStep) { return ++*calls < n; });
+        const std::string store = n % 2 ? "Props" : "Passed";
+        info()->setStringForKey(store, store == "Props" ? "P1" : "Other", "new");
+        engine::setAtomicWriteFaultHook({});
+        simulateRestart();
+        EXPECT_EQ(info()->stringForKey("Passed", "Count"), std::to_string(n));
+        const std::string p1 = info()->stringForKey("Props", "P1");
+        EXPECT_TRUE(p1 == "old" || p1 == "new") << p1;
     }
 }
 

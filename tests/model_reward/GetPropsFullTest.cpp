@@ -140,20 +140,40 @@ TEST_F(GetPropsFullTest, ARewardMapNeedsOneTapPerItem) {
     EXPECT_EQ(calls, 1);
 }
 
-TEST_F(GetPropsFullTest, NothingShowsForZeroAndAChainStopsThere) {
+TEST_F(GetPropsFullTest, ACancelledTouchClosesItAsALiftedFingerDoes) {
+    GetProps::fullShow(RewardMap{{Diamond, 5}, {Coin, 100}}, countCall);
+    touchDown(Vec2(10, 10));
+    touchCancel(Vec2(10, 10));   // the window lost focus
+    ASSERT_EQ(overlays().size(), 1u);
+    EXPECT_EQ(pictureName(overlays()[0]), "window-bag-dmd.png");
+    touchDown(Vec2(10, 10));
+    touchCancel(Vec2(10, 10));
+    EXPECT_TRUE(overlays().empty());
+    EXPECT_EQ(calls, 1);
+}
+
+TEST_F(GetPropsFullTest, NothingShowsForZeroAndAChainSkipsIt) {
     GetProps::fullShow("window-bag-coin.png", 0, countCall);
     GetProps::fullShow(None, 3, countCall);
     GetProps::fullShow(Coin, 0, countCall);
     EXPECT_TRUE(overlays().empty());
     EXPECT_EQ(getSoundsPlayed(), 0u);
-
-    GetProps::fullShow(RewardMap{{Coin, 100}, {Diamond, 0}}, countCall);
-    tap(Vec2(384, 683));
-    EXPECT_TRUE(overlays().empty());
     EXPECT_EQ(calls, 0);
 
-    GetProps::fullShow(RewardMap{}, countCall);
+    GetProps::fullShow(RewardMap{{None, 2}, {Coin, 100}, {Diamond, 0}, {Food, 20}}, countCall);
+    ASSERT_EQ(overlays().size(), 1u);
+    EXPECT_EQ(pictureName(overlays()[0]), "window-bag-coin.png");
+    tap(Vec2(384, 683));
+    ASSERT_EQ(overlays().size(), 1u);
+    EXPECT_EQ(childOf<Label>(overlays()[0])->getString(), "/20");
+    tap(Vec2(384, 683));
+    EXPECT_TRUE(overlays().empty());
     EXPECT_EQ(calls, 1);
+
+    GetProps::fullShow(RewardMap{{Diamond, 0}}, countCall);
+    EXPECT_EQ(calls, 2);
+    GetProps::fullShow(RewardMap{}, countCall);
+    EXPECT_EQ(calls, 3);
 }
 
 }  // namespace

@@ -229,15 +229,30 @@ TEST_F(GetPropsPopTest, AChainKeepsGoingWhenItsParentIsRemovedMeanwhile) {
     EXPECT_TRUE(overlays().empty());
 }
 
-TEST_F(GetPropsPopTest, AChainStopsAtAZeroEntryAndAnEmptyMapCallsBackAtOnce) {
-    GetProps::popShow(RewardMap{{Coin, 100}, {Diamond, 0}, {Food, 20}}, Vec2(10, 20), nullptr, countCall);
-    frames(kFramesOfPop * 4);
+TEST_F(GetPropsPopTest, AChainSkipsZeroEntriesAndStillCallsBackOnce) {
+    GetProps::popShow(RewardMap{{None, 3}, {Coin, 100}, {Diamond, 0}, {Food, 20}}, Vec2(10, 20), nullptr,
+                      countCall);
+    ASSERT_EQ(allBadges().size(), 1u);
+    EXPECT_EQ(pictureOf(allBadges()[0]), "common-rewards-coin.png");
+    frames(kFramesToTop + 1);
+    ASSERT_EQ(overlays().size(), 2u);
+    EXPECT_EQ(labelOf(badgesOn(overlays()[1])[0])->getString(), "/20") << "the food comes next";
+    frames(kFramesOfPop - 2);
     EXPECT_EQ(calls, 0);
-    EXPECT_TRUE(overlays().empty());
-
-    GetProps::popShow(RewardMap{}, Vec2(10, 20), parent, countCall);
+    frames(2);
     EXPECT_EQ(calls, 1);
     EXPECT_TRUE(overlays().empty());
+    frames(kFramesOfPop * 2);
+    EXPECT_EQ(calls, 1);
+}
+
+TEST_F(GetPropsPopTest, AMapWithNothingToShowCallsBackAtOnce) {
+    GetProps::popShow(RewardMap{}, Vec2(10, 20), parent, countCall);
+    EXPECT_EQ(calls, 1);
+    GetProps::popShow(RewardMap{{None, 3}, {Diamond, 0}}, Vec2(10, 20), parent, countCall);
+    EXPECT_EQ(calls, 2);
+    EXPECT_TRUE(overlays().empty());
+    EXPECT_EQ(getSoundsPlayed(), 0u);
     GetProps::popShow(RewardMap{}, Vec2(10, 20), parent);   // no callback: nothing at all
     EXPECT_TRUE(allBadges(parent).empty());
 }

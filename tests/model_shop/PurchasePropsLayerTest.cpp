@@ -1,7 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <limits>
+#include <memory>
 #include <string>
 
+#include "engine/base/EventDispatcher.h"
+#include "engine/base/EventListener.h"
+#include "engine/io/AtomicFile.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Scale9Sprite.h"
 #include "engine/scene/Scene.h"
@@ -12,7 +18,9 @@
 #include "model/PurchaseDiamondLayer.h"
 #include "model/PurchasePropsLayer.h"
 #include "model/ShopPriceTag.h"
+#include "server/SyncInfo.h"
 #include "tests/model_shop/ShopFixture.h"
+#include "tests/support/ModelTestSupport.h"
 #include "ui/QVControlStepper.h"
 
 using namespace engine;
@@ -134,6 +142,53 @@ TEST_F(PurchasePropsLayerTest, BuyingTakesTheTotalAddsTheItemsAndStaysOpen) {
     EXPECT_NE(popupOver<PurchaseDiamondLayer>(), nullptr);
     EXPECT_FALSE(popup->isVisible());
     EXPECT_EQ(messageText(), "Not enough diamonds");
+}
+
+// The diamonds are taken and the item cannot be given: they come back, and nothing rises.
+TEST_F(PurchasePropsLayerTest, AnItemThatCannotBeGivenCostsNothing) {
+    struct Case {
+        const char* what;
+        int held;
+        bool refuseItsWrite;
+    };
+    const Case cases[] = {
+        {"the item's store write is refused", 0, true},
+        {"the item's count is at its limit", std::numeric_limits<int32_t>::max(), false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        hold(Diamond, 80);
+        hold(Power3, c.held);
+        model_test::clearQueue();
+        PurchasePropsLayer* popup = open(Power3, 3);
+        // The store write after the charge is the item's: that one alone fails.
+        bool armed = false;
+        EventListenerCustom* charged = scene()->getEventDispatcher()->addCustomEventListener(
+            Props::getTheKey(Diamond), [&](EventCustom*) {
+                if (!c.refuseItsWrite || armed) return;
+                armed = true;
+                auto refused = std::make_shared<bool>(false);
+                engine::setAtomicWriteFaultHook([refused](engine::AtomicWriteStep step) {
+                    if (step != engine::AtomicWriteStep::RENAME || *refused) return true;
+                    *refused = true;
+                    return false;
+                });
+            });
+        const int badgesBefore = badgesOn(buyButton(popup));
+        buy(popup);
+        scene()->getEventDispatcher()->removeEventListener(charged);
+        model_test::allowStoreWrites();
+
+        EXPECT_EQ(Props::numOfProps(Diamond), 80);
+        EXPECT_EQ(Props::numOfProps(Power3), c.held);
+        EXPECT_EQ(badgesOn(buyButton(popup)), badgesBefore);
+        EXPECT_TRUE(popup->isVisible());
+        QueuedChange lastDiamonds{};
+        for (const QueuedChange& change : model_test::queuedChanges())
+            if (change.type == PropsNum && change.key == "2") lastDiamonds = change;
+        EXPECT_EQ(lastDiamonds.value, "80") << "the server is told of the refund";
+        opener->removeFromParent();
+    }
 }
 
 TEST_F(PurchasePropsLayerTest, ShortOfCoinsItBuysByItselfOnceAFreeCoinVideoPays) {
