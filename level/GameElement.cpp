@@ -13,7 +13,6 @@ using namespace engine;
 
 namespace {
 
-constexpr int kVisualTimelineTag = 7101;   // the visual's own timeline, on its node
 constexpr int kPieceActionTag = 7102;      // a run of pieceAction started from the piece
 constexpr const char* kDoorClip = "DoorClip";
 constexpr const char* kDoorPanelLeft = "DoorPanelLeft";
@@ -27,7 +26,7 @@ const Vec2 kMiddle{0.5f, 0.5f};
 
 ActionTimeline* runTimeline(TimelineNode* node, const std::string& file) {
     ActionTimeline* timeline = CSLoader::createTimeline(file);
-    timeline->setTag(kVisualTimelineTag);
+    timeline->setTag(GameElement::kVisualTimelineTag);
     node->runAction(timeline);
     return timeline;
 }

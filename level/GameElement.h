@@ -19,6 +19,8 @@ public:
     static constexpr const char* kMultipleMark = "MultipleMark";
     static constexpr const char* kExtraMark = "ExtraMark";
     static constexpr const char* kTransition = "Transition";   // the transition node while it plays
+    // The tag of the timeline that plays `timelineNode` (kept in `timeline` only for replays).
+    static constexpr int kVisualTimelineTag = 7101;
 
     // An empty piece (kind Random, no visual, size 0 × 0, tag 0).
     static GameElement* create();
