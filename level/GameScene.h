@@ -33,6 +33,8 @@ class TMXTiledMap;
 
 class GameElement;
 struct BuiltBoard;
+struct PieceSpec;
+enum class BoardLayer;
 
 class GameScene : public engine::Scene, public VideoAdsDelegate {
 public:
@@ -195,9 +197,15 @@ private:
     engine::TMXTiledMap* readLevel();
     void readProperties(engine::TMXTiledMap* map);
     void readRoleBonuses();
-    bool buildBoard(engine::TMXTiledMap* map);
-    void buildDisplay();
+    bool buildBoard(engine::TMXTiledMap* map, BuiltBoard& built);
+    void buildDisplay(const BuiltBoard& built);
+    void buildBoardLayers();
     std::optional<std::string> levelFault(engine::TMXTiledMap* map) const;
+
+    // Makes the pieces of the built board and puts them on their layers.
+    void placePieces(const BuiltBoard& built);
+    GameElement* makePiece(const PieceSpec& spec);
+    engine::Node* layerOf(BoardLayer layer) const;
 
     int nextPieceId = 1;
 };

@@ -4,6 +4,7 @@
 #include "engine/core/Format.h"
 #include "engine/platform/JavaBridge.h"
 #include "engine/tilemap/TMXTiledMap.h"
+#include "level/BuiltBoard.h"
 #include "level/GameScene.h"
 #include "level/LevelSource.h"
 #include "model/Role.h"
@@ -63,8 +64,9 @@ bool GameScene::init() {
         logDebug(kLogTag, format("level %d refused: %s", levelIndex + 1, fault->c_str()));
         return false;
     }
-    if (!buildBoard(map.get())) return false;
-    buildDisplay();
+    BuiltBoard built;
+    if (!buildBoard(map.get(), built)) return false;
+    buildDisplay(built);
     // The level-start panel comes with the target panel; until then the board stands idle.
     AdUtils::interstitialLoad();
     return true;

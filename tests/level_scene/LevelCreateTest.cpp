@@ -146,6 +146,61 @@ TEST_F(LevelCreateTest, EveryShippedLevelOpens) {
     EXPECT_GE(opened, 5);
 }
 
+TEST_F(LevelCreateTest, TheBoardSettlesAndReadsAsText) {
+    GameScene* level = openLevel(levelFile("small_collect.tmx"), 0, 11);
+    ASSERT_NE(level, nullptr);
+    EXPECT_TRUE(waitUntilSettled());
+    const auto board = BoardText::parse(boardText());
+    ASSERT_TRUE(board) << boardText();
+    EXPECT_EQ(board->columns, 3);
+    EXPECT_EQ(board->rows, 3);
+    for (const BoardCell& cell : board->cells) {
+        ASSERT_TRUE(cell.exists && cell.mainPiece);
+        EXPECT_TRUE(GameScene::isFishElement(cell.mainPiece->kind));
+        EXPECT_EQ(cell.mainPiece->status, Normal);
+    }
+    // Cells are 84 points apart, row 0 at the bottom.
+    EXPECT_EQ(cellCentre(1) - cellCentre(0), engine::Vec2(84, 0));
+    EXPECT_EQ(cellCentre(3) - cellCentre(0), engine::Vec2(0, 84));
+    // Every piece has an id of its own.
+    std::set<int> ids;
+    for (const BoardCell& cell : level->boardState().cells) ids.insert(cell.mainPiece->id);
+    EXPECT_EQ(ids.size(), 9u);
+    EXPECT_EQ(ids.count(0), 0u);
+}
+
+// Level 6 is the showcase: every piece and overlay kind of the format stands on its board.
+TEST_F(LevelCreateTest, LevelSixShowsEveryKind) {
+    GameScene* level = openLevel(shippedLevel("level_6.tmx"), 5, 7);
+    ASSERT_NE(level, nullptr);
+    std::set<int> kinds;
+    std::set<int> fishStatuses;
+    std::set<int> colours;
+    for (const BoardCell& cell : level->boardState().cells) {
+        if (cell.mainPiece) {
+            kinds.insert(cell.mainPiece->kind);
+            if (GameScene::isFishElement(cell.mainPiece->kind)) {
+                fishStatuses.insert(cell.mainPiece->status);
+                colours.insert(cell.mainPiece->kind);
+            }
+        }
+        for (const PieceRecord& overlay : cell.overlays) kinds.insert(overlay.kind);
+    }
+    EXPECT_EQ(colours.size(), 6u);
+    for (int status : {Normal, Sad, Colorful, Paralysis}) EXPECT_EQ(fishStatuses.count(status), 1u) << status;
+    for (int kind = Hedgehog; kind <= Reef; ++kind) {
+        if (kind == BlackPearlCollector || kind == Piranha) continue;   // not cells of the board
+        EXPECT_EQ(kinds.count(kind), 1u) << "kind " << kind;
+    }
+    EXPECT_EQ(level->bigPieces.size(), 2u);
+    EXPECT_EQ(level->pearlCollectorColumns, std::vector<int>{4});
+    EXPECT_EQ(level->pearlCreatorColumns, std::vector<int>{4});
+    EXPECT_NE(level->piranha, nullptr);
+    EXPECT_EQ(level->snailWays.size(), 1u);
+    EXPECT_EQ(level->conveyorLines.size(), 1u);
+    EXPECT_EQ(level->channels.size(), 1u);
+}
+
 TEST_F(LevelCreateTest, ClearingTheCacheWithNothingLoadedDoesNoHarm) {
     GameScene::clearCache();
     GameScene::clearCache();

@@ -7,6 +7,7 @@
 #include "engine/base/Director.h"
 #include "engine/scene/Scene.h"
 #include "level/BoardState.h"
+#include "level/GameElement.h"
 #include "level/GameScene.h"
 #include "level/LevelSource.h"
 #include "model/Role.h"
@@ -91,6 +92,11 @@ bool LevelSceneTest::settled() const {
     if (!level) return true;
     if (level->busy || level->isScheduled("WaitReadyForClear") || level->isScheduled("WaitClearing")) return false;
     if (!idle(level->underLayer) || !idle(level->pieceLayer) || !idle(level->overLayer)) return false;
+    for (const GameScene::Block& block : level->blocks) {
+        if (!idle(block.mainElement)) return false;
+        for (const GameElement* overlay : block.subElements)
+            if (!idle(overlay)) return false;
+    }
     return true;
 }
 
