@@ -6,6 +6,8 @@
 #include <iostream>
 #include <memory>
 
+#include "app/LevelLoading.h"
+#include "app/LoadingScene.h"
 #include "desktop/BackgroundNotice.h"
 #include "desktop/DesktopQVUtils.h"
 #include "desktop/Input.h"
@@ -68,11 +70,17 @@ engine::Size screenSize() {
     return {usable.w * 0.95f, usable.h * 0.95f};
 }
 
-// The game's launch; for --show, the named screen then stands alone over an empty scene.
+// The game's launch; for --level, the level then opens through the loading scene in place of the
+// first scene (the map or the login, no life taken); for --show, the named screen stands alone
+// over an empty scene.
 void startGameOrScreen(const DesktopOptions& options) {
     startGame();
-    if (options.show.empty()) return;
     auto* director = Director::getInstance();
+    if (options.level > 0) {
+        director->replaceScene(LevelLoading::create(options.level - 1, false, false, false));
+        return;
+    }
+    if (options.show.empty()) return;
     director->replaceScene(engine::Scene::create());
     director->mainLoop(0);   // the empty scene takes over before the game's first scene can move on
     showDevelopmentScreen(options.show);

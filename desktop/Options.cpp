@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cstdint>
 #include <cstdlib>
 #include <functional>
 
@@ -23,6 +24,24 @@ bool parseDevice(const std::string& text, engine::Size* out) {
     if (!parseLong(text.substr(0, x), &w) || !parseLong(text.substr(x + 1), &h)) return false;
     if (w <= 0 || h <= 0 || w > 20000 || h > 20000) return false;
     *out = engine::Size(static_cast<float>(w), static_cast<float>(h));
+    return true;
+}
+
+constexpr long kLastLevelNumber = 800;
+
+// The level number of --level, as the map numbers it.
+bool parseLevel(const std::string& text, int* out) {
+    long n = 0;
+    if (!parseLong(text, &n) || n < 1 || n > kLastLevelNumber) return false;
+    *out = static_cast<int>(n);
+    return true;
+}
+
+// Any 32-bit unsigned number: the random device's own range.
+bool parseSeed(const std::string& text, std::optional<uint32_t>* out) {
+    long n = 0;
+    if (!parseLong(text, &n) || n < 0 || n > static_cast<long>(UINT32_MAX)) return false;
+    *out = static_cast<uint32_t>(n);
     return true;
 }
 
@@ -88,6 +107,18 @@ const std::vector<OptionSpec>& optionTable() {
          [](DesktopOptions& options, const std::string& value, std::string* error) {
              if (parseDevice(value, &options.device)) return true;
              *error = "--device needs WIDTHxHEIGHT in pixels, not \"" + value + "\"";
+             return false;
+         }},
+        {"--level", "N", "open level N (1 … 800) straight after start-up, skipping the map",
+         [](DesktopOptions& options, const std::string& value, std::string* error) {
+             if (parseLevel(value, &options.level)) return true;
+             *error = "--level needs a level number 1 … 800, not \"" + value + "\"";
+             return false;
+         }},
+        {"--seed", "S", "the random device answers S (0 … 4294967295) for the whole run, so boards repeat",
+         [](DesktopOptions& options, const std::string& value, std::string* error) {
+             if (parseSeed(value, &options.seed)) return true;
+             *error = "--seed needs a number 0 … 4294967295, not \"" + value + "\"";
              return false;
          }},
         {"--show", "SCREEN", "open one screen alone over an empty scene: " + screenList(),

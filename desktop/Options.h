@@ -1,5 +1,6 @@
 #pragma once
 // The desktop program's command line.
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -17,6 +18,8 @@ struct DesktopOptions {
     std::string language;           // "en", "zh" or "" for the device's
     std::string show;               // a known screen to open instead of the game
     engine::Size device{1080, 1920};   // the device frame in pixels
+    int level = 0;                  // a level number (1 … 800) opened straight after start-up; 0 = none
+    std::optional<uint32_t> seed;   // what the random device answers for the whole run
 };
 
 // Parses the arguments after the program name. On failure returns nullopt and sets `error`.

@@ -46,6 +46,21 @@ const std::map<std::string, std::string>& colorLetters() {
     return letters;
 }
 
+// The marks drawn over a fish ("fish-mark-sad.png") stand out from every fish colour: dark by
+// default, in a colour of their own for the fish states.
+const std::map<std::string, engine::Color3B>& markColors() {
+    static const std::map<std::string, engine::Color3B> colors = {
+        {"sad", {120, 70, 30}},
+        {"colourful", {255, 110, 210}},
+        {"frozen", {170, 235, 255}},
+        {"paralysis", {10, 10, 10}},
+    };
+    return colors;
+}
+
+constexpr engine::Color3B kMarkColor{35, 35, 50};
+constexpr engine::Color3B kColourless{150, 150, 150};   // the colour bomb belongs to no colour
+
 engine::Color3B fromHue(float hue) {
     // A saturated, mid-light colour: easy to see on the dark sea and on white.
     float h = hue * 6;
@@ -67,7 +82,19 @@ engine::Color3B fromHue(float hue) {
 
 engine::Color3B placeholderColor(const std::string& name) {
     const auto words = wordsOf(name);
-    const bool fish = !words.empty() && words[0] == "fish";
+    // Colour letters count in the fish pictures: "fish-r-body.png", "game-fish-r-sick.png".
+    const bool fish = !words.empty() && (words[0] == "fish" || (words.size() > 1 && words[0] == "game" &&
+                                                                 words[1] == "fish"));
+    if (fish) {
+        for (const auto& word : words) {
+            if (word != "mark") continue;
+            for (const auto& state : words)
+                if (auto it = markColors().find(state); it != markColors().end()) return it->second;
+            return kMarkColor;
+        }
+        for (const auto& word : words)
+            if (word == "starfish") return kColourless;
+    }
     for (const auto& word : words) {
         if (auto it = fishColors().find(word); it != fishColors().end()) return it->second;
         if (fish)

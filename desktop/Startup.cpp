@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "app/AppStart.h"
+#include "common/RandomDevice.h"
 #include "desktop/WriteProbe.h"
 #include "engine/base/GLView.h"
 #include "engine/io/FileUtils.h"
@@ -61,6 +62,7 @@ bool applyOptions(const DesktopOptions& options, const std::string& programFolde
     const std::string& language = options.language.empty() ? engine::Settings::current().language : options.language;
     engine::Device::setLanguageCode(language);
     engine::GLView::setDefaultFrameSize(options.device);
+    if (options.seed) RandomDevice::setSource([seed = *options.seed] { return seed; });
     return true;
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 // Applies the command line to the platform before anything runs: the asset and writable folders,
-// the language, the settings, the device frame.
+// the language, the settings, the device frame, the random device's seed.
 #include <string>
 
 #include "desktop/Options.h"

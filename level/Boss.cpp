@@ -39,3 +39,10 @@ void Boss::getAttackInfo(BossInfo& info) {
     info.skillCount = toInt32(std::max<int64_t>(count, 1));
     info.skillPeriod = toInt32(std::max<int64_t>(period, 1));
 }
+
+std::string Boss::kindName(int bossKind) {
+    static const char* const names[] = {"shrimp", "crab",     "turtle",   "monster", "shark", "starfish",
+                                        "stone",  "merman",   "pagurian", "octopus", "coral", "jellyfish"};
+    constexpr int count = sizeof names / sizeof names[0];
+    return bossKind >= 0 && bossKind < count ? names[bossKind] : "";
+}

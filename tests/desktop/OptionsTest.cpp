@@ -23,6 +23,24 @@ TEST(OptionsTest, ReadsEveryOption) {
     EXPECT_EQ(o->device, engine::Size(1125, 2436));
 }
 
+TEST(OptionsTest, ReadsTheLevelToOpenAndTheSeed) {
+    std::string error;
+    auto o = parseOptions({"--level", "6", "--seed", "7"}, &error);
+    ASSERT_TRUE(o) << error;
+    EXPECT_EQ(o->level, 6);
+    EXPECT_EQ(o->seed, 7u);
+
+    o = parseOptions({"--level", "800", "--seed", "4294967295"}, &error);
+    ASSERT_TRUE(o) << error;
+    EXPECT_EQ(o->level, 800);
+    EXPECT_EQ(o->seed, 4294967295u);
+
+    o = parseOptions({}, nullptr);
+    ASSERT_TRUE(o);
+    EXPECT_EQ(o->level, 0);
+    EXPECT_FALSE(o->seed);
+}
+
 TEST(OptionsTest, DefaultsToAWindowOnTheStandardFrameUntilClosed) {
     auto o = parseOptions({}, nullptr);
     ASSERT_TRUE(o);
@@ -38,6 +56,8 @@ TEST(OptionsTest, RejectsBadArgumentsWithAReason) {
         {"--frames", "12x"},   {"--device", "1080"},     {"--device", "0x1920"},  {"--device", "axb"},
         {"--language", "fr"},  {"--screenshot"},         {"--fullscreen"},        {"--data", ""},
         {"--show", "map"},
+        {"--level", "0"},      {"--level", "801"},       {"--level", "six"},      {"--level"},
+        {"--seed", "-1"},      {"--seed", "4294967296"}, {"--seed", "7s"},
     };
     for (const auto& args : cases) {
         std::string error;

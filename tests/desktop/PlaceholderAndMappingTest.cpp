@@ -12,6 +12,7 @@ TEST(PlaceholderColorTest, FishNamesGiveTheirOwnColour) {
     const std::vector<std::pair<std::string, Color3B>> cases = {
         {"fish-red.png", red},           {"FishRed", red},          {"fish-sick-r-remove.csb", red},
         {"fish_blue_2.png", blue},       {"fish-frozen-b-remove", blue}, {"game-fish-white.png", white},
+        {"fish-r-body.png", red},        {"game-fish-b-sick.png", blue},
     };
     for (const auto& [name, colour] : cases) {
         SCOPED_TRACE(name);
@@ -20,6 +21,22 @@ TEST(PlaceholderColorTest, FishNamesGiveTheirOwnColour) {
     EXPECT_GT(red.r, 200);
     EXPECT_LT(red.g, 100);
     EXPECT_GT(blue.b, 200);
+}
+
+TEST(PlaceholderColorTest, FishMarksAndTheColourBombStandApartFromEveryFishColour) {
+    std::vector<Color3B> fish;
+    for (const char* colour : {"red", "green", "blue", "yellow", "purple", "white"})
+        fish.push_back(placeholderColor(colour));
+    const std::vector<std::string> others = {"fish-mark-line-h.png", "fish-mark-sad.png", "fish-mark-colourful.png",
+                                             "fish-mark-frozen.png", "fish-mark-paralysis.png",
+                                             "fish-starfish-body.png"};
+    for (const std::string& name : others) {
+        SCOPED_TRACE(name);
+        for (const Color3B& colour : fish) EXPECT_NE(placeholderColor(name), colour);
+    }
+    EXPECT_NE(placeholderColor("fish-mark-sad.png"), placeholderColor("fish-mark-frozen.png"));
+    EXPECT_EQ(placeholderColor("fish-mark-line-h.png"), placeholderColor("fish-mark-bomb.png"))
+        << "the special marks differ by shape";
 }
 
 TEST(PlaceholderColorTest, OtherNamesGetASteadyColourOfTheirOwn) {

@@ -7,7 +7,7 @@
 #include "engine/tilemap/TMXTiledMap.h"
 #include "level/LevelObjects.h"
 #include "level/PieceNames.h"
-#include "tests/level_file/LevelDocument.h"
+#include "tests/support/LevelDocument.h"
 #include "tests/support/Harness.h"
 
 namespace {

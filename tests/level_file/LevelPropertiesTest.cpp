@@ -6,7 +6,7 @@
 
 #include "engine/tilemap/TMXTiledMap.h"
 #include "level/GameUtils.h"
-#include "tests/level_file/LevelDocument.h"
+#include "tests/support/LevelDocument.h"
 #include "tests/support/Harness.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "tests/level_file/LevelDocument.h"
+#include "tests/support/LevelDocument.h"
 
 #include <sstream>
 

@@ -1,5 +1,5 @@
 #pragma once
-// Small hand-built level documents for the reading tests.
+// Small hand-built level documents for the level tests.
 #include <string>
 #include <utility>
 #include <vector>

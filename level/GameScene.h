@@ -1,0 +1,211 @@
+#pragma once
+// One play of a level or of a training game: the level's data, the board of cells holding their
+// pieces, the generator behind every random choice of the play, and the scene hooks. Built fresh
+// for every play through the loading scene; a level that cannot be played is refused (create
+// answers null and the log names the fault).
+#include <array>
+#include <map>
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "common/TrainingType.h"
+#include "common/VideoAdsDelegate.h"
+#include "engine/core/Geometry.h"
+#include "engine/scene/Scene.h"
+#include "level/BoardState.h"
+#include "level/BossInfo.h"
+#include "level/ElementType.h"
+#include "level/GameUtils.h"
+#include "level/RandomEngine.h"
+#include "model/PropsType.h"
+
+namespace engine {
+class ControlButton;
+class Label;
+class Layer;
+class Node;
+class ProgressTimer;
+class Sprite;
+class TMXTiledMap;
+}  // namespace engine
+
+class GameElement;
+struct BuiltBoard;
+struct PieceSpec;
+enum class BoardLayer;
+
+class GameScene : public engine::Scene, public VideoAdsDelegate {
+public:
+    // One board cell.
+    struct Block {
+        bool exists = false;   // the level file places at least one object in it
+        int index = 0;         // row × columns + column
+        int row = 0;           // 0 = bottom row
+        int col = 0;           // 0 = left column
+        engine::Vec2 position;   // the cell's centre in the board layers
+        GameElement* mainElement = nullptr;      // the piece in the cell; null = empty
+        std::vector<GameElement*> subElements;   // the cell's overlays, in level-file order
+    };
+
+    static constexpr float kCellSide = 84.0f;
+    // The board area holds 9 × 9 cells; a larger size can only come from a damaged file.
+    static constexpr int kMaxBoardSide = 16;
+    static constexpr int kBackgroundCount = 28;
+
+    // A level by its 0-based index with the pre-level props chosen for it; null when the level
+    // cannot be played.
+    static GameScene* create(int levelIndex, bool extraProp, bool doubleProp, bool levelProp);
+    // A training game of that mode on a background drawn at random.
+    static GameScene* create(TrainingType mode);
+
+    // Releases what a play loaded: sheets, background textures and effects. The map calls it.
+    static void clearCache();
+    static bool isFishElement(ElementType type);
+    // A level object of this type fills its cell rather than decorating it (ice aside, which fills
+    // a cell only from status 3).
+    static bool isMainElement(ElementType type);
+    // The background number of a level index, 1 … 28, and its picture.
+    static int backgroundNumber(int levelIndex);
+    std::string getTopBGSpriteFile() const;
+
+    ~GameScene() override;
+    bool init() override;
+    void onEnter() override;
+    void onEnterTransitionDidFinish() override;
+    void onExitTransitionDidStart() override;
+    void update(float dt) override;
+    void onCompleted(int result, int reason) override;
+    void onReady() override;
+
+    // The board as the rules read it, derived from the pieces in `blocks`.
+    BoardState boardState() const;
+
+    // --- tutorial overlay ---
+    int courseStep = 0;
+    engine::Node* courseLayer = nullptr;
+    engine::Rect courseTouchRect;
+
+    // --- play set-up ---
+    int levelIndex = 0;
+    bool extraProp = false;
+    bool doubleProp = false;
+    bool levelProp = false;
+    std::vector<PropsType> preLevelProps;
+    float doubleMultiple = 1.0f;
+    float collectMultiple = 1.0f;
+    float scoreMultiple = 1.0f;
+    float damageMultiple = 1.0f;
+    int bonusMoves = 0;
+    int bonusSeconds = 0;
+    float collectRemainder = 0;
+    float scoreRemainder = 0;
+    GameLimitType limitType = LimitMove;
+    GameTargetType targetType = TargetCollect;
+    BossInfo bossInfo;
+    LevelTargets targets;
+    std::vector<ElementType> bossForbidTargets;
+    bool roleDizzy = false;
+    int trainingExtrasGiven = 0;
+    int trainingLights = 0;
+    RandomEngine randomEngine;
+    float cellSide = kCellSide;
+    bool hasPearlTarget = false;
+    int blackPearlsOnBoard = 0;
+    std::vector<ElementType> refillTypes;
+    std::vector<double> refillWeights;
+    std::vector<ElementType> levelColours;
+    int limitValue = 0;
+    float elapsedTime = 0;
+    int movesUsed = 0;
+    int videoContinues = 0;
+    std::vector<int> starScores;
+    int currentScore = 0;
+
+    // --- board ---
+    engine::Size boardSize;
+    std::vector<Block> blocks;
+    std::map<GameElement*, std::vector<int>> bigPieces;
+    std::vector<int> eelHouseCells;
+    std::vector<std::vector<int>> snailWays;
+    std::vector<std::vector<int>> conveyorLines;
+    std::vector<int> pearlCreatorColumns;
+    std::vector<int> pearlCollectorColumns;
+    std::map<int, std::map<ChannelType, int>> channels;
+    std::map<int, std::vector<int>> swapBarriers;
+    int lastPearlColumn = -1;
+    // Piece kinds met for the first time (kind, status, tag), shown when play begins.
+    std::vector<ElementSpec> newElements;
+
+    // --- display and input ---
+    engine::Label* scoreTargetLabel = nullptr;
+    engine::Label* limitLabel = nullptr;
+    engine::ProgressTimer* starProgress = nullptr;
+    std::array<engine::Sprite*, 3> starIcons{};
+    engine::Label* scoreLabel = nullptr;
+    engine::Layer* roleArea = nullptr;
+    GameElement* piranha = nullptr;
+    engine::Node* roleNode = nullptr;
+    engine::Node* bossNode = nullptr;
+    engine::ProgressTimer* bossHpBar = nullptr;
+    engine::Label* bossHpLabel = nullptr;
+    engine::Sprite* lightIcon = nullptr;
+    engine::Label* lightLabel = nullptr;
+    engine::Layer* boardArea = nullptr;
+    engine::Layer* underLayer = nullptr;
+    engine::Layer* pieceLayer = nullptr;
+    engine::Layer* overLayer = nullptr;
+    engine::Vec2 boardCentre;
+    std::map<PropsType, engine::ControlButton*> propButtons;
+    float boardMarginX = 0;
+    float roleAreaBottom = 0;
+
+    // --- play state ---
+    std::array<bool, 4> armedProps{};   // Anchor, Net, Magic, Exchange
+    int selectedCell = -1;
+    bool busy = false;
+    int comboCount = 0;
+    int endState = 0;   // 0 playing, 1 limit spent, 2 won, 3 bonus time
+    // The working sets of one clear pass.
+    std::set<int> willClearCells;
+    std::map<int, int> cellScores;
+    std::map<int, bool> noTargetCells;
+    std::map<int, ElementSpec> pendingSpecials;
+    std::set<ElementType> sweptColours;
+    // The bookkeeping of one move, kept through its chains.
+    std::vector<GameElement*> raisedFish;
+    std::vector<GameElement*> skipTurnPieces;
+    std::vector<int> chargedEelCells;
+    bool venomHitThisMove = false;
+    bool creatureTurnPending = false;
+    bool conveyorTurnPending = false;
+    // The rewarded-video prop offer.
+    bool videoPropOffer = false;
+    PropsType videoPropType = None;
+    PropsType freePropType = None;
+
+private:
+    // The level indices whose levels teach a prop: no video offer of a free prop there.
+    static bool offersNoVideoProp(int levelIndex);
+
+    // init, step by step; each false step names the fault in the log.
+    void loadResources();
+    static void playMusic();
+    void releaseBossSheet() const;
+    void startValues();
+    engine::TMXTiledMap* readLevel();
+    void readProperties(engine::TMXTiledMap* map);
+    void readRoleBonuses();
+    bool buildBoard(engine::TMXTiledMap* map, BuiltBoard& built);
+    void buildDisplay(const BuiltBoard& built);
+    void buildBoardLayers();
+    std::optional<std::string> levelFault(engine::TMXTiledMap* map) const;
+
+    // Makes the pieces of the built board and puts them on their layers.
+    void placePieces(const BuiltBoard& built);
+    GameElement* makePiece(const PieceSpec& spec);
+    engine::Node* layerOf(BoardLayer layer) const;
+
+    int nextPieceId = 1;
+};

@@ -1,0 +1,116 @@
+#include "tests/support/LevelSceneFixture.h"
+
+#include <fstream>
+#include <sstream>
+
+#include "common/RandomDevice.h"
+#include "engine/base/Director.h"
+#include "engine/scene/Scene.h"
+#include "level/BoardState.h"
+#include "level/GameElement.h"
+#include "level/GameScene.h"
+#include "level/LevelSource.h"
+#include "model/Role.h"
+#include "tests/support/ModelTestSupport.h"
+
+using namespace engine;
+
+namespace {
+
+std::string readText(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+bool idle(const Node* node) { return !node || node->getNumberOfRunningActions() == 0; }
+
+}  // namespace
+
+void LevelSceneTest::SetUp() {
+    HarnessTest::SetUp();
+    model_test::forgetStores();
+    Role::destroyInstance();
+    model_test::useStores("LevelTestKey-0017", writablePath());
+    model_test::useSourceAssets(MARIVELL_SOURCE_DIR);
+    model_test::useEnglish();
+}
+
+void LevelSceneTest::TearDown() {
+    LevelSource::setLevelTexts(nullptr);
+    LevelSource::setTrainingTexts(nullptr);
+    RandomDevice::setSource(nullptr);
+    model_test::dropEnglish();
+    Role::destroyInstance();
+    model_test::forgetStores();
+    HarnessTest::TearDown();
+}
+
+std::string LevelSceneTest::levelFile(const std::string& name) {
+    return readText(std::string(MARIVELL_SOURCE_DIR) + "/tests/support/levels/" + name);
+}
+
+std::string LevelSceneTest::shippedLevel(const std::string& name) {
+    return readText(std::string(MARIVELL_SOURCE_DIR) + "/assets/levels/" + name);
+}
+
+void LevelSceneTest::useLevelText(const std::string& tmxText) {
+    LevelSource::setLevelTexts([tmxText](int) { return tmxText; });
+    LevelSource::setTrainingTexts([tmxText](TrainingType) { return tmxText; });
+}
+
+GameScene* LevelSceneTest::createLevel(const std::string& tmxText, int levelIndex, uint32_t seed) {
+    useLevelText(tmxText);
+    RandomDevice::setSource([seed] { return seed; });
+    return GameScene::create(levelIndex, false, false, false);
+}
+
+GameScene* LevelSceneTest::openLevel(const std::string& tmxText, int levelIndex, uint32_t seed) {
+    GameScene* level = createLevel(tmxText, levelIndex, seed);
+    EXPECT_NE(level, nullptr) << "the level was refused";
+    if (!level) return nullptr;
+    Director::getInstance()->replaceScene(level);
+    frames(1);
+    return game();
+}
+
+GameScene* LevelSceneTest::game() const { return dynamic_cast<GameScene*>(scene()); }
+
+Vec2 LevelSceneTest::cellCentre(int cell) const {
+    const GameScene* level = game();
+    if (!level || cell < 0 || cell >= static_cast<int>(level->blocks.size())) return Vec2::ZERO;
+    return level->pieceLayer->convertToWorldSpace(level->blocks[cell].position);
+}
+
+void LevelSceneTest::tapCell(int cell) { tap(cellCentre(cell)); }
+
+void LevelSceneTest::dragCell(int from, int to) { drag(cellCentre(from), cellCentre(to)); }
+
+bool LevelSceneTest::settled() const {
+    const GameScene* level = game();
+    if (!level) return true;
+    if (level->busy || level->isScheduled("WaitReadyForClear") || level->isScheduled("WaitClearing")) return false;
+    if (!idle(level->underLayer) || !idle(level->pieceLayer) || !idle(level->overLayer)) return false;
+    for (const GameScene::Block& block : level->blocks) {
+        if (!idle(block.mainElement)) return false;
+        for (const GameElement* overlay : block.subElements)
+            if (!idle(overlay)) return false;
+    }
+    return true;
+}
+
+bool LevelSceneTest::waitUntilSettled(int frameBudget) {
+    for (int n = 0; n < frameBudget; ++n) {
+        if (settled()) return true;
+        frames(1);
+    }
+    if (settled()) return true;
+    ADD_FAILURE() << "the board did not settle within " << frameBudget << " frames";
+    return false;
+}
+
+std::string LevelSceneTest::boardText() const {
+    const GameScene* level = game();
+    return level ? BoardText::format(level->boardState()) : "";
+}

@@ -1,0 +1,50 @@
+#pragma once
+// Headless level tests: opens a level from a small TMX document through GameScene::create with a
+// chosen level index and seed (stores and source catalogs in place), touches cells in world
+// points, waits until the board has settled and reads the board as text in the notation of
+// BoardText.
+#include <cstdint>
+#include <string>
+
+#include "common/TrainingType.h"
+#include "engine/core/Geometry.h"
+#include "tests/support/Harness.h"
+
+class GameScene;
+
+class LevelSceneTest : public HarnessTest {
+public:
+    static constexpr int kSettleFrameBudget = 600;
+
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // The text of tests/support/levels/<name>.
+    static std::string levelFile(const std::string& name);
+    // The text of assets/levels/<name>.
+    static std::string shippedLevel(const std::string& name);
+
+    // Every level number reads `tmxText` from now on; training maps too.
+    void useLevelText(const std::string& tmxText);
+    // Builds the level of that index from `tmxText` with the random device answering `seed`;
+    // null when the level is refused. The scene is not running yet.
+    GameScene* createLevel(const std::string& tmxText, int levelIndex = 0, uint32_t seed = 1);
+    // createLevel, then makes it the running scene (one frame). Fails the test when refused.
+    GameScene* openLevel(const std::string& tmxText, int levelIndex = 0, uint32_t seed = 1);
+    // The running scene as a level scene; null when another scene runs.
+    GameScene* game() const;
+
+    // The centre of a cell in world (design) points.
+    engine::Vec2 cellCentre(int cell) const;
+    void tapCell(int cell);
+    // A drag from one cell's centre to a neighbour's.
+    void dragCell(int from, int to);
+    // Runs frames until the board has settled: not busy, no clear pass or fall scheduled, no
+    // action on the board layers or a piece. False, with a test failure, after the budget.
+    bool waitUntilSettled(int frameBudget = kSettleFrameBudget);
+    // True when the board has settled now.
+    bool settled() const;
+    // The board as text, top row first.
+    std::string boardText() const;
+};
