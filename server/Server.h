@@ -15,7 +15,9 @@
 namespace engine {
 class Sprite;
 }
-class ServerReply;
+namespace loaded_copy {
+struct LoadedCopy;
+}
 
 class Server {
 public:
@@ -24,8 +26,8 @@ public:
     using ReplyCallback = std::function<void(bool accepted, const std::string& reply)>;
     // The overall result of a login or a synchronisation; may be empty.
     using ResultCallback = std::function<void(bool ok)>;
-    // Overwrites the local progress with a "loadinfo" reply that passed the checks of the exchange.
-    using StateReloader = std::function<void(const ServerReply& reply)>;
+    // Overwrites the local progress with a "loadinfo" copy that passed every check of the exchange.
+    using StateReloader = std::function<void(const loaded_copy::LoadedCopy& copy)>;
 
     // --- request channel ---
     // Sends one request and returns at once. The callback runs once on the main thread when the
