@@ -9,6 +9,7 @@
 #include <rapidjson/stringbuffer.h>
 #include <rapidjson/writer.h>
 
+#include "engine/io/BoundedJson.h"
 #include "tools/devserver/Endpoints.h"
 
 namespace devserver {
@@ -26,8 +27,7 @@ namespace {
 // The reply object with a fault's member edits applied.
 std::string editReply(const std::string& replyText, const ReplyFault& fault) {
     rapidjson::Document document;
-    document.Parse(replyText.c_str(), replyText.size());
-    if (document.HasParseError() || !document.IsObject()) return replyText;
+    if (!engine::parseBoundedJson(replyText, document) || !document.IsObject()) return replyText;
     auto& allocator = document.GetAllocator();
     auto put = [&](const std::string& name, rapidjson::Value value) {
         document.RemoveMember(name.c_str());
@@ -37,8 +37,7 @@ std::string editReply(const std::string& replyText, const ReplyFault& fault) {
     for (const auto& [name, value] : fault.members) put(name, rapidjson::Value(value.c_str(), allocator));
     for (const auto& [name, json] : fault.rawMembers) {
         rapidjson::Document parsed(&allocator);
-        parsed.Parse(json.c_str(), json.size());
-        if (!parsed.HasParseError()) put(name, rapidjson::Value(parsed, allocator));
+        if (engine::parseBoundedJson(json, parsed)) put(name, rapidjson::Value(parsed, allocator));
     }
     for (const std::string& name : fault.removedMembers) document.RemoveMember(name.c_str());
     rapidjson::StringBuffer buffer;
