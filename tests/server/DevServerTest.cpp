@@ -155,4 +155,14 @@ TEST_F(DevServerTest, ADeeplyNestedRequestIsRefusedLikeAnyMalformedOne) {
     EXPECT_FALSE(login("device-4").empty());   // and the server still answers
 }
 
+TEST_F(DevServerTest, FormBodiesUpToFourMebibytesReachTheHandlerAndLargerOnesGet413) {
+    const char* const form = "application/x-www-form-urlencoded";
+    const size_t limit = devserver::DevServer::kMaxRequestBytes;
+    EXPECT_EQ(limit, 4u * 1024 * 1024);
+    // The handler refuses a body not in the game's form with 400: it was read whole.
+    EXPECT_EQ(postStatus(*devServer, "data=" + std::string(limit - 5, 'A'), form), 400);
+    EXPECT_EQ(postStatus(*devServer, "data=" + std::string(limit - 4, 'A'), form), 413);
+    EXPECT_EQ(devServer->requestCount("handshake"), 1u);   // the oversized one never reached it
+}
+
 }  // namespace

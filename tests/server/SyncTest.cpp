@@ -2,6 +2,7 @@
 // guest, uploads in the steady state, reloads when the server's copy moved on, failures that
 // change nothing, one request in flight at most, replies for an account that is gone, and two
 // devices sharing one account.
+#include "common/CommonUtils.h"
 #include "common/InfoUtils.h"
 #include "engine/io/FileUtils.h"
 #include "engine/io/UserDefault.h"
@@ -159,6 +160,27 @@ TEST_F(SyncTest, TokenChangedOnTheServerReloadsAndDropsTheLocalQueue) {
     EXPECT_EQ(Server::getToken(), serverToken());
     ASSERT_EQ(reloads.size(), 2u);
     EXPECT_EQ(reloads.back(), std::vector<std::string>{"1=900"});
+}
+
+TEST_F(SyncTest, AQueueOfTwoThousandChangesGoesUpInOneUpload) {
+    ASSERT_TRUE(signInAsGuest());
+    // Queued straight into the store: one change at a time would store the queue each time.
+    Sync* sync = Sync::getInstance();
+    for (int level = 0; level < 2000; ++level) {
+        sync->infos.push_back({LevelPassed, CommonUtils::encrypt(std::to_string(level).c_str()),
+                               CommonUtils::encrypt("3,12345,7,1,2")});
+    }
+    ASSERT_TRUE(sync->saveInfos());
+    devServer->clearRequests();
+
+    EXPECT_EQ(syncNow(), std::vector<bool>{true});
+    EXPECT_EQ(endpoints(), (std::vector<std::string>{"tokencheck", "syncinfo"}));
+    EXPECT_GT(devServer->requests().back().body.size(), 40000u);
+    EXPECT_FALSE(Server::haveUnSyncInfo());
+    EXPECT_EQ(Server::getToken(), serverToken());
+    const auto copy = devServer->players().player(Server::getIDCode());
+    EXPECT_EQ(copy->progress.at("passed").size(), 2000u);
+    EXPECT_EQ(copy->value("passed", "1999"), "3,12345,7,1,2");
 }
 
 struct FaultCase {

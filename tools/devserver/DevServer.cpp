@@ -63,8 +63,25 @@ bool DevServer::start(int port, std::string* error) {
         _stopped = false;
     }
     _http = std::make_unique<httplib::Server>();
-    _http->Post(R"(/mvlnew/([A-Za-z]+)\.do)", [this](const httplib::Request& request, httplib::Response& response) {
-        const Outcome outcome = handle(request.matches[1], request.body);
+    // A body that says it is larger is refused with 413 before it is read.
+    _http->set_payload_max_length(kMaxRequestBytes);
+    // The game posts every request as a form. Read into `request.body`, a form body is refused
+    // past 8,192 bytes (a limit built into the library), so a long queue could never go up; read
+    // through a content reader, it has only the limit above.
+    _http->Post(R"(/mvlnew/([A-Za-z]+)\.do)", [this](const httplib::Request& request, httplib::Response& response,
+                                                    const httplib::ContentReader& readContent) {
+        std::string body;
+        bool tooLarge = false;
+        const bool read = readContent([&](const char* data, size_t length) {
+            tooLarge = body.size() + length > kMaxRequestBytes;   // a chunked body states no length
+            if (!tooLarge) body.append(data, length);
+            return !tooLarge;
+        });
+        if (!read) {
+            if (tooLarge) response.status = 413;
+            return;
+        }
+        const Outcome outcome = handle(request.matches[1], body);
         if (outcome.heldSince) waitForRelease(*outcome.heldSince);
         if (outcome.delayMilliseconds > 0) waitOrStop(outcome.delayMilliseconds);
         if (outcome.drop) {
