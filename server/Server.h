@@ -84,7 +84,8 @@ public:
     // the platform gives no device id, since an empty account would mean a log-out.
     static void changeToGuestPassport(ResultCallback callback);
     // Logs in with the stored passport, then synchronises; the callback gets the synchronisation's
-    // result, or false when the login failed.
+    // result, or false when the login failed. Asked for while a login of the same passport is in
+    // flight, it sends nothing and the callback gets that login's outcome.
     static void login(ResultCallback callback);
 
     // --- synchronisation ---
