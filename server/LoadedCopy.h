@@ -1,14 +1,16 @@
 #pragma once
 // The server's whole copy of a player as a "loadinfo" reply lists it, read into plain numbers
-// before anything local is touched. Every element member travels as a string.
+// and checked whole before anything local is touched. Every element member travels as a string.
 //
-// Elements that are not objects are skipped. A record element that lacks a member or holds a
-// number that does not fit is skipped as well. Of "fishing", "invitation" and "player" only the
-// last object element counts; a member missing there, or unreadable, takes its default. Counts that
-// are stored unsigned (items, spent diamonds, fry, feeds, invitation rewards, section indices) must
-// not be negative.
-// Level results are taken while they run 0, 1, 2, … in array order: the first element out of
-// that order or unreadable ends them, since a stored gap would be unreadable on the next start.
+// The reload overwrites every model, so a copy is taken whole or not at all: each element must
+// hold what its model would read back from its own store, or the copy is refused and nothing
+// changes. Elements that are not objects are skipped. A record element (achievement, beginner
+// task, present, item, role, training date, section chest, level result) must hold every number
+// member as a decimal text within the range its model stores. Of "fishing", "invitation" and
+// "player" only the last object element counts; a member they leave out takes its default, but
+// one that is there must be readable. The last "player" element must carry a non-empty
+// "updateTime", the version the next token check compares. Level results must run 0, 1, 2, … in
+// array order, since a stored gap drops the whole list on the next start.
 #include <cstdint>
 #include <map>
 #include <optional>
@@ -16,6 +18,8 @@
 #include <vector>
 
 #include <rapidjson/document.h>
+
+#include "model/PassedRecords.h"
 
 namespace loaded_copy {
 
@@ -70,12 +74,7 @@ struct PlayerValues {
     bool operator==(const PlayerValues&) const = default;
 };
 
-struct LevelResult {
-    int32_t levelIndex = 0;
-    int32_t stars = 0;
-    int32_t score = 0;
-    bool operator==(const LevelResult&) const = default;
-};
+using LevelResult = passed_records::Result;
 
 struct LoadedCopy {
     std::vector<Progress> achievements;
@@ -91,10 +90,11 @@ struct LoadedCopy {
     PlayerValues player;
     std::map<unsigned, int32_t> chests;   // section's last level index → chest mask
     std::vector<LevelResult> passed;
+    std::string token;   // the copy's version: the sync token once it is applied
 };
 
-// Reads the arrays of a reply whose required arrays the exchange has already checked; an array
-// that is missing or of another kind reads as empty.
-LoadedCopy read(const rapidjson::Value& reply);
+// The copy a reply holds; nullopt when a required array is missing or not an array, or any
+// element breaks the rules above.
+std::optional<LoadedCopy> read(const rapidjson::Value& reply);
 
 }  // namespace loaded_copy

@@ -15,7 +15,9 @@
 namespace engine {
 class Sprite;
 }
-class ServerReply;
+namespace loaded_copy {
+struct LoadedCopy;
+}
 
 class Server {
 public:
@@ -24,8 +26,8 @@ public:
     using ReplyCallback = std::function<void(bool accepted, const std::string& reply)>;
     // The overall result of a login or a synchronisation; may be empty.
     using ResultCallback = std::function<void(bool ok)>;
-    // Overwrites the local progress with a "loadinfo" reply that passed the checks of the exchange.
-    using StateReloader = std::function<void(const ServerReply& reply)>;
+    // Overwrites the local progress with a "loadinfo" copy that passed every check of the exchange.
+    using StateReloader = std::function<void(const loaded_copy::LoadedCopy& copy)>;
 
     // --- request channel ---
     // Sends one request and returns at once. The callback runs once on the main thread when the
@@ -82,7 +84,8 @@ public:
     // the platform gives no device id, since an empty account would mean a log-out.
     static void changeToGuestPassport(ResultCallback callback);
     // Logs in with the stored passport, then synchronises; the callback gets the synchronisation's
-    // result, or false when the login failed.
+    // result, or false when the login failed. Asked for while a login of the same passport is in
+    // flight, it sends nothing and the callback gets that login's outcome.
     static void login(ResultCallback callback);
 
     // --- synchronisation ---

@@ -1,3 +1,6 @@
+#include <map>
+#include <vector>
+
 #include "common/CommonUtils.h"
 #include "common/DeviceClock.h"
 #include "server/Server.h"
@@ -27,24 +30,45 @@ std::optional<LoginResult> checkedLogin(const std::string& text) {
     return LoginResult{*uid, *joinTime};
 }
 
-void onLoginReply(bool accepted, const std::string& text, unsigned sentInGeneration,
-                  const Server::ResultCallback& callback) {
+// The callers waiting on the login in flight for each passport (by its generation). A login asked
+// for while one of the same passport is out waits for that one's outcome: a second request would
+// start a second synchronisation, which finds the first running and reports a failure although
+// the login worked (the keep-alive starts logins of its own).
+std::map<unsigned, std::vector<Server::ResultCallback>>& waitingForLogin() {
+    static std::map<unsigned, std::vector<Server::ResultCallback>> waiting;
+    return waiting;
+}
+
+void onLoginReply(bool accepted, const std::string& text, unsigned sentInGeneration) {
+    std::vector<Server::ResultCallback> callbacks;
+    if (const auto waiting = waitingForLogin().find(sentInGeneration); waiting != waitingForLogin().end()) {
+        callbacks = std::move(waiting->second);
+        waitingForLogin().erase(waiting);
+    }
+    auto reportAll = [callbacks](bool ok) {
+        for (const Server::ResultCallback& callback : callbacks)
+            if (callback) callback(ok);
+    };
     const std::optional<LoginResult> result = accepted ? checkedLogin(text) : std::nullopt;
     // A login answered after a log-out or another passport change belongs to an account that is
-    // gone. Two logins of one passport may overlap (the keep-alive retries): both count.
+    // gone.
     const bool applied = result && sentInGeneration == server_account::generation() &&
                          Server::setJoinTime(result->joinTime) &&
                          Server::setIDCode(result->playerId);
     if (!applied) {
-        if (callback) callback(false);
+        reportAll(false);
         return;
     }
-    Server::syncInfo(callback);
+    Server::syncInfo(reportAll);
 }
 
 }  // namespace
 
 void Server::login(ResultCallback callback) {
+    const unsigned generation = server_account::generation();
+    const bool inFlight = waitingForLogin().count(generation) > 0;
+    waitingForLogin()[generation].push_back(std::move(callback));
+    if (inFlight) return;
     const Parameters members = {
         {"pt", std::to_string(getPassportType())},
         {"pa", getPassportAccount()},
@@ -54,9 +78,6 @@ void Server::login(ResultCallback callback) {
         {"lt", std::to_string(DeviceClock::now())},
     };
     connect("login", members,
-            [generation = server_account::generation(), callback = std::move(callback)](bool accepted,
-                                                                                   const std::string& text) {
-                onLoginReply(accepted, text, generation, callback);
-            },
+            [generation](bool accepted, const std::string& text) { onLoginReply(accepted, text, generation); },
             false, true);
 }

@@ -4,6 +4,7 @@
 
 #include "common/CommonUtils.h"
 #include "engine/io/Base64.h"
+#include "engine/io/BoundedJson.h"
 
 namespace {
 
@@ -27,9 +28,8 @@ std::optional<std::string> ServerReply::accept(bool exchangeSucceeded, const std
 
 std::optional<ServerReply> ServerReply::parse(const std::string& text) {
     auto document = std::make_shared<rapidjson::Document>();
-    // Without the stop-when-done flag the parser refuses anything but white space after the value.
-    document->Parse(text.c_str(), text.size());
-    if (document->HasParseError() || !document->IsObject()) return std::nullopt;
+    // Anyone on the network path can send a reply: it is parsed without recursion and bounded.
+    if (!engine::parseBoundedJson(text, *document) || !document->IsObject()) return std::nullopt;
     return ServerReply(std::move(document));
 }
 

@@ -16,7 +16,6 @@
 #include "model/Training.h"
 #include "server/LoadedCopy.h"
 #include "server/Server.h"
-#include "server/ServerReply.h"
 
 namespace {
 
@@ -159,8 +158,7 @@ void reloadResults(const std::vector<LevelResult>& results) {
 
 }  // namespace
 
-void reloadWholeState(const ServerReply& reply) {
-    const LoadedCopy copy = loaded_copy::read(reply.object());
+void reloadWholeState(const LoadedCopy& copy) {
     reloadAchievements(copy.achievements);
     reloadPond(copy.pond);
     reloadNewbieTasks(copy.newbieTasks);

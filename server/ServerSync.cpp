@@ -4,6 +4,7 @@
 
 #include "common/CommonUtils.h"
 #include "common/DeviceClock.h"
+#include "server/LoadedCopy.h"
 #include "server/Server.h"
 #include "server/ServerAccount.h"
 #include "server/ServerReply.h"
@@ -18,43 +19,23 @@ Server::StateReloader& stateReloader() {
     return reloader;
 }
 
-// The arrays a loaded copy must hold; "starrewarded" may be left out.
-const char* const kRequiredArrays[] = {"achievement", "fishing", "newbietask", "present", "props",
-                                       "role", "training", "invitation", "player", "passed"};
-
 void report(const Server::ResultCallback& callback, bool ok) {
     if (callback) callback(ok);
 }
 
 std::string deviceNow() { return std::to_string(DeviceClock::now()); }
 
-bool hasArray(const rapidjson::Value& object, const char* name) {
-    const auto member = object.FindMember(name);
-    return member != object.MemberEnd() && member->value.IsArray();
-}
-
-// The version stamp of a loaded copy: "updateTime" of the last object element of "player";
-// "" when there is none.
-std::string loadedToken(const rapidjson::Value& object) {
-    const auto& players = object.FindMember("player")->value;
-    std::string token;
-    for (const auto& element : players.GetArray()) {
-        if (!element.IsObject()) continue;
-        const auto updateTime = element.FindMember("updateTime");
-        token = updateTime != element.MemberEnd() && updateTime->value.IsString()
-                    ? std::string(updateTime->value.GetString(), updateTime->value.GetStringLength())
-                    : std::string();
-    }
-    return token;
-}
-
 void onLoadReply(bool accepted, const std::string& text, const server_account::Stamp& sentFor,
                  const Server::ResultCallback& callback) {
     syncing = false;
     const std::optional<ServerReply> reply = accepted ? ServerReply::parse(text) : std::nullopt;
-    bool valid = reply && reply->string("uid") == sentFor.playerId && server_account::stillCurrent(sentFor);
-    for (const char* array : kRequiredArrays) valid = valid && hasArray(reply->object(), array);
-    if (!valid) {
+    const bool forThisAccount =
+        reply && reply->string("uid") == sentFor.playerId && server_account::stillCurrent(sentFor);
+    // Checked whole before anything changes: a copy that cannot be applied whole is refused, and
+    // the queue, the token and every model keep their values.
+    const std::optional<loaded_copy::LoadedCopy> copy =
+        forThisAccount ? loaded_copy::read(reply->object()) : std::nullopt;
+    if (!copy) {
         report(callback, false);
         return;
     }
@@ -62,8 +43,8 @@ void onLoadReply(bool accepted, const std::string& text, const server_account::S
     Sync* sync = Sync::getInstance();
     sync->infos.clear();
     sync->saveInfos();
-    if (stateReloader()) stateReloader()(*reply);
-    Server::setToken(loadedToken(reply->object()));
+    if (stateReloader()) stateReloader()(*copy);
+    Server::setToken(copy->token);
     report(callback, true);
 }
 

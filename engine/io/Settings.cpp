@@ -1,10 +1,10 @@
 #include "engine/io/Settings.h"
 
 #include <rapidjson/document.h>
-#include <rapidjson/error/en.h>
 
 #include <cstdlib>
 
+#include "engine/io/BoundedJson.h"
 #include "engine/io/ReadWholeFile.h"
 
 namespace engine {
@@ -74,10 +74,9 @@ bool readLanguage(const rapidjson::Value& root, std::string& out, std::string* e
 
 std::optional<Settings> Settings::parse(const std::string& json, std::string* error) {
     rapidjson::Document doc;
-    doc.Parse(json.data(), json.size());
-    if (doc.HasParseError()) {
-        fail(error, std::string("not valid JSON (") + rapidjson::GetParseError_En(doc.GetParseError()) +
-                        " at offset " + std::to_string(doc.GetErrorOffset()) + ")");
+    std::string problem;
+    if (!parseBoundedJson(json, doc, &problem)) {
+        fail(error, "not valid JSON (" + problem + ")");
         return std::nullopt;
     }
     if (!doc.IsObject()) {

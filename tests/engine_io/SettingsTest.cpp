@@ -94,6 +94,12 @@ TEST(SettingsTest, LoadNamesTheFile) {
     EXPECT_NE(error.find(dir.path("bad.json")), std::string::npos) << error;
     EXPECT_NE(error.find("storageKey"), std::string::npos) << error;
 
+    // Nested far past any real file: refused as a parse error, not by running out of stack.
+    dir.write("deep.json", std::string(200000, '[') + std::string(200000, ']'));
+    EXPECT_EQ(Settings::load(dir.path("deep.json"), &error), std::nullopt);
+    EXPECT_NE(error.find(dir.path("deep.json")), std::string::npos) << error;
+    EXPECT_NE(error.find("not valid JSON"), std::string::npos) << error;
+
     dir.write("good.json", kValid);
     const auto s = Settings::load(dir.path("good.json"), &error);
     ASSERT_TRUE(s.has_value()) << error;

@@ -1,7 +1,10 @@
 // The development server as the game reaches it: the sync token rule, the upload's entry split,
-// the whole copy that "loadinfo" returns, and the state file.
+// the whole copy that "loadinfo" returns, the state file, and the requests it refuses.
 #include <fstream>
 
+#include <httplib.h>
+
+#include "common/CommonUtils.h"
 #include "engine/io/Settings.h"
 #include "server/Server.h"
 #include "server/ServerReply.h"
@@ -136,6 +139,30 @@ TEST_F(DevServerTest, StateFileKeepsTheCopiesAcrossARestart) {
     devserver::DevServer damaged(statePath);
     EXPECT_FALSE(damaged.start(0, &error));
     EXPECT_NE(error.find(statePath), std::string::npos);
+}
+
+// The HTTP status of one raw POST to an endpoint.
+int postStatus(const devserver::DevServer& server, const std::string& body, const char* contentType) {
+    httplib::Client client("127.0.0.1", server.port());
+    const httplib::Result result = client.Post("/mvlnew/handshake.do", body, contentType);
+    return result ? result->status : -1;
+}
+
+TEST_F(DevServerTest, ADeeplyNestedRequestIsRefusedLikeAnyMalformedOne) {
+    const std::string deep = std::string(200000, '[') + std::string(200000, ']');
+    const std::string body = "data=" + CommonUtils::encrypt(deep.c_str()) + "&t=1";
+    EXPECT_EQ(postStatus(*devServer, body, "text/plain"), 400);
+    EXPECT_FALSE(login("device-4").empty());   // and the server still answers
+}
+
+TEST_F(DevServerTest, FormBodiesUpToFourMebibytesReachTheHandlerAndLargerOnesGet413) {
+    const char* const form = "application/x-www-form-urlencoded";
+    const size_t limit = devserver::DevServer::kMaxRequestBytes;
+    EXPECT_EQ(limit, 4u * 1024 * 1024);
+    // The handler refuses a body not in the game's form with 400: it was read whole.
+    EXPECT_EQ(postStatus(*devServer, "data=" + std::string(limit - 5, 'A'), form), 400);
+    EXPECT_EQ(postStatus(*devServer, "data=" + std::string(limit - 4, 'A'), form), 413);
+    EXPECT_EQ(devServer->requestCount("handshake"), 1u);   // the oversized one never reached it
 }
 
 }  // namespace

@@ -187,6 +187,34 @@ TEST_F(LoginTest, AcceptedLoginReportsTheResultOfTheSynchronisationItStarts) {
     }
 }
 
+TEST_F(LoginTest, AKeepAliveHandshakeDuringThePlayersLoginLeavesThePlayerItsRealOutcome) {
+    setDeviceId("device-10");
+    devServer->setFault("login", {.hold = true});
+    Results results;
+    Server::changeToGuestPassport(results.callback());
+    ASSERT_TRUE(waitUntil([&] { return devServer->requestCount("login") == 1; }));
+    // The keep-alive's handshake is answered while the login is out, with no player id stored
+    // yet: it owes a login of its own, and must not race the player's.
+    Server::serverHandshake();
+    ASSERT_TRUE(waitUntil([] { return Server::getServerTime() > 0; }));
+    waitUntil([&] { return devServer->requestCount("login") > 1; }, 0.5);
+    EXPECT_EQ(devServer->requestCount("login"), 1u);
+
+    devServer->clearFaults();
+    devServer->releaseHeld();
+    ASSERT_TRUE(waitForReplies());
+    EXPECT_EQ(results.received, std::vector<bool>{true});
+    EXPECT_NE(Server::getIDCode(), "");
+    EXPECT_EQ(devServer->requestCount("tokencheck"), 1u);
+
+    // A login asked for once that one is answered goes out again.
+    Results again;
+    Server::login(again.callback());
+    ASSERT_TRUE(waitForReplies());
+    EXPECT_EQ(devServer->requestCount("login"), 2u);
+    EXPECT_EQ(again.received, std::vector<bool>{true});
+}
+
 TEST_F(LoginTest, DisplayNameFallsBackToTheGuestNameAndThePlayerId) {
     engine::FileUtils::getInstance()->setDefaultResourceRootPath(std::string(MARIVELL_SOURCE_DIR) + "/assets");
     struct Case {

@@ -2,11 +2,12 @@
 // guest, uploads in the steady state, reloads when the server's copy moved on, failures that
 // change nothing, one request in flight at most, replies for an account that is gone, and two
 // devices sharing one account.
+#include "common/CommonUtils.h"
 #include "common/InfoUtils.h"
 #include "engine/io/FileUtils.h"
 #include "engine/io/UserDefault.h"
 #include "server/Server.h"
-#include "server/ServerReply.h"
+#include "server/LoadedCopy.h"
 #include "tests/server/ServerFixture.h"
 
 namespace {
@@ -26,19 +27,14 @@ protected:
         ServerFixture::SetUp();
         setDeviceTime(kDeviceNow);
         setDeviceId("guest-device");
-        Server::setStateReloader([this](const ServerReply& reply) { reloads.push_back(itemCounts(reply)); });
+        Server::setStateReloader(
+            [this](const loaded_copy::LoadedCopy& copy) { reloads.push_back(itemCounts(copy)); });
     }
 
-    // The "props" elements of a loaded copy, as "kind=count" texts.
-    static std::vector<std::string> itemCounts(const ServerReply& reply) {
+    // The items of a loaded copy, as "kind=count" texts.
+    static std::vector<std::string> itemCounts(const loaded_copy::LoadedCopy& copy) {
         std::vector<std::string> counts;
-        for (const auto& element : reply.object().FindMember("props")->value.GetArray()) {
-            auto text = [&](const char* name) {
-                const auto member = element.FindMember(name);
-                return member != element.MemberEnd() && member->value.IsString() ? member->value.GetString() : "?";
-            };
-            counts.push_back(std::string(text("props")) + "=" + text("num"));
-        }
+        for (const auto& [kind, count] : copy.items) counts.push_back(std::to_string(kind) + "=" + std::to_string(count));
         return counts;
     }
 
@@ -166,6 +162,27 @@ TEST_F(SyncTest, TokenChangedOnTheServerReloadsAndDropsTheLocalQueue) {
     EXPECT_EQ(reloads.back(), std::vector<std::string>{"1=900"});
 }
 
+TEST_F(SyncTest, AQueueOfTwoThousandChangesGoesUpInOneUpload) {
+    ASSERT_TRUE(signInAsGuest());
+    // Queued straight into the store: one change at a time would store the queue each time.
+    Sync* sync = Sync::getInstance();
+    for (int level = 0; level < 2000; ++level) {
+        sync->infos.push_back({LevelPassed, CommonUtils::encrypt(std::to_string(level).c_str()),
+                               CommonUtils::encrypt("3,12345,7,1,2")});
+    }
+    ASSERT_TRUE(sync->saveInfos());
+    devServer->clearRequests();
+
+    EXPECT_EQ(syncNow(), std::vector<bool>{true});
+    EXPECT_EQ(endpoints(), (std::vector<std::string>{"tokencheck", "syncinfo"}));
+    EXPECT_GT(devServer->requests().back().body.size(), 40000u);
+    EXPECT_FALSE(Server::haveUnSyncInfo());
+    EXPECT_EQ(Server::getToken(), serverToken());
+    const auto copy = devServer->players().player(Server::getIDCode());
+    EXPECT_EQ(copy->progress.at("passed").size(), 2000u);
+    EXPECT_EQ(copy->value("passed", "1999"), "3,12345,7,1,2");
+}
+
 struct FaultCase {
     const char* name;
     const char* endpoint;
@@ -195,6 +212,17 @@ TEST_F(SyncTest, RefusedGarbledOrLateSyncRepliesChangeNothingAndTheNextHandshake
         {"loadinfo for another player", "loadinfo", {.members = {{"uid", "999"}}}},
         {"loadinfo without passed", "loadinfo", {.removedMembers = {"passed"}}},
         {"loadinfo player not an array", "loadinfo", {.rawMembers = {{"player", "{}"}}}},
+        // A copy that cannot be applied whole is refused whole.
+        {"loadinfo without updateTime", "loadinfo", {.rawMembers = {{"player", R"([{"coins":"5"}])"}}}},
+        {"loadinfo updateTime empty", "loadinfo", {.rawMembers = {{"player", R"([{"updateTime":""}])"}}}},
+        {"loadinfo every array empty", "loadinfo",
+         {.rawMembers = {{"achievement", "[]"}, {"fishing", "[]"}, {"newbietask", "[]"}, {"present", "[]"},
+                         {"props", "[]"}, {"role", "[]"}, {"training", "[]"}, {"invitation", "[]"},
+                         {"player", "[]"}, {"passed", "[]"}}, .removedMembers = {"starrewarded"}}},
+        {"loadinfo a gap in passed", "loadinfo",
+         {.rawMembers = {{"passed", R"([{"lv":"0","stars":"3","score":"900"}, {"lv":"2","stars":"1","score":"5"}])"}}}},
+        {"loadinfo achievement rewarded 8", "loadinfo",
+         {.rawMembers = {{"achievement", R"([{"type":"3","realized":"7","rewarded":"8"}])"}}}},
     };
     ASSERT_TRUE(signInAsGuest());
     int round = 0;
@@ -311,9 +339,11 @@ TEST_F(SyncTest, RepliesForAnAccountThatIsGoneAreNotApplied) {
 TEST_F(SyncTest, RepliesSentBeforeTheSameAccountSignedInAgainAreNotApplied) {
     ASSERT_TRUE(signInAsGuest());
     const std::string uid = Server::getIDCode();
-    for (const char* endpoint : {"tokencheck", "syncinfo"}) {
+    // (the endpoint held, the coins queued meanwhile)
+    const std::pair<const char*, const char*> rounds[] = {{"tokencheck", "11"}, {"syncinfo", "12"}};
+    for (const auto& [endpoint, coins] : rounds) {
         SCOPED_TRACE(endpoint);
-        Server::change(PropsNum, "1", endpoint, false);
+        Server::change(PropsNum, "1", coins, false);
         const size_t reloadCount = reloads.size();
         devServer->clearRequests();
         devServer->setFault(endpoint, {.hold = true});

@@ -1,5 +1,6 @@
 // The reload as the synchronisation runs it at start-up wiring, against the development server:
-// a moved-on copy lands in the models, and a refused download leaves them as they were.
+// a moved-on copy lands in the models, and a refused download (another player's, or one that
+// cannot be applied whole) leaves them and the queue as they were.
 #include <chrono>
 #include <memory>
 #include <thread>
@@ -92,11 +93,22 @@ TEST_F(ReloadExchangeTest, AMovedOnCopyLandsInTheModelsAndAFailedOneChangesNothi
 
     playOnAnotherDevice();
     Props::changeNumOfProps(Net, 2, false);   // unsent, and lost to the reload
-    devServer.setFault("loadinfo", {.members = {{"uid", "someone-else"}}});
-    EXPECT_EQ(run([](auto done) { Server::syncInfo(done); }), std::vector<bool>{false});
-    EXPECT_EQ(Props::numOfProps(Coin), 0);
-    EXPECT_EQ(Props::numOfProps(Net), 2);
-    EXPECT_TRUE(Server::haveUnSyncInfo());
+    const std::string token = Server::getToken();
+    const devserver::ReplyFault refused[] = {
+        {.members = {{"uid", "someone-else"}}},
+        {.rawMembers = {{"player", R"([{"coins":"900","lv":"5"}])"}}},   // no "updateTime"
+        {.rawMembers = {{"passed", R"([{"lv":"0","stars":"3","score":"1500"}, {"lv":"2","stars":"1","score":"9"}])"}}},
+    };
+    for (const devserver::ReplyFault& fault : refused) {
+        devServer.setFault("loadinfo", fault);
+        EXPECT_EQ(run([](auto done) { Server::syncInfo(done); }), std::vector<bool>{false});
+        EXPECT_EQ(Props::numOfProps(Coin), 0);
+        EXPECT_EQ(Props::numOfProps(Net), 2);
+        EXPECT_EQ(Role::getInstance()->getLevel(), 1);
+        EXPECT_EQ(Passed::getInstance()->getPassedNum(), 0);
+        EXPECT_TRUE(Server::haveUnSyncInfo());
+        EXPECT_EQ(Server::getToken(), token);
+    }
 
     devServer.clearFaults();
     EXPECT_EQ(run([](auto done) { Server::syncInfo(done); }), std::vector<bool>{true});

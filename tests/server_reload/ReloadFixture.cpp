@@ -51,7 +51,9 @@ void ReloadFixture::restart() {
 void ReloadFixture::reload(const std::string& replyText) {
     const std::optional<ServerReply> reply = ServerReply::parse(replyText);
     ASSERT_TRUE(reply);
-    reloadWholeState(*reply);
+    const std::optional<loaded_copy::LoadedCopy> copy = loaded_copy::read(reply->object());
+    ASSERT_TRUE(copy);
+    reloadWholeState(*copy);
 }
 
 size_t ReloadFixture::queued() { return Sync::getInstance()->infos.size(); }

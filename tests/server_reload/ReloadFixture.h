@@ -17,7 +17,7 @@ protected:
 
     // Forgets the models and the stores held in memory, as a restart would.
     static void restart();
-    // Runs the reload on a reply text, which must parse.
+    // Runs the reload on a reply text, which must parse and hold a copy that can be applied.
     static void reload(const std::string& replyText);
     // The queue's length.
     static size_t queued();

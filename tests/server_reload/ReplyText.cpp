@@ -7,6 +7,7 @@ const char* const kRequired[] = {"achievement", "fishing", "newbietask", "presen
 
 std::string replyText(const std::map<std::string, std::string>& arrays) {
     std::map<std::string, std::string> all = arrays;
+    all.emplace("player", R"([{"updateTime":"t1"}])");
     for (const char* name : kRequired) all.emplace(name, "[]");
     std::string text = "{\"status\":\"ok\",\"uid\":\"100001\"";
     for (const auto& [name, array] : all) text += ",\"" + name + "\":" + array;

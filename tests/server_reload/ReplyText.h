@@ -1,6 +1,7 @@
 #pragma once
 // "loadinfo" reply texts for the reload tests: every required array present and empty unless
-// given, "starrewarded" left out unless given.
+// given (but "player", which holds just the version "updateTime" "t1"), "starrewarded" left out
+// unless given.
 #include <map>
 #include <string>
 

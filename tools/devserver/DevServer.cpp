@@ -9,6 +9,7 @@
 #include <rapidjson/stringbuffer.h>
 #include <rapidjson/writer.h>
 
+#include "engine/io/BoundedJson.h"
 #include "tools/devserver/Endpoints.h"
 
 namespace devserver {
@@ -26,8 +27,7 @@ namespace {
 // The reply object with a fault's member edits applied.
 std::string editReply(const std::string& replyText, const ReplyFault& fault) {
     rapidjson::Document document;
-    document.Parse(replyText.c_str(), replyText.size());
-    if (document.HasParseError() || !document.IsObject()) return replyText;
+    if (!engine::parseBoundedJson(replyText, document) || !document.IsObject()) return replyText;
     auto& allocator = document.GetAllocator();
     auto put = [&](const std::string& name, rapidjson::Value value) {
         document.RemoveMember(name.c_str());
@@ -37,8 +37,7 @@ std::string editReply(const std::string& replyText, const ReplyFault& fault) {
     for (const auto& [name, value] : fault.members) put(name, rapidjson::Value(value.c_str(), allocator));
     for (const auto& [name, json] : fault.rawMembers) {
         rapidjson::Document parsed(&allocator);
-        parsed.Parse(json.c_str(), json.size());
-        if (!parsed.HasParseError()) put(name, rapidjson::Value(parsed, allocator));
+        if (engine::parseBoundedJson(json, parsed)) put(name, rapidjson::Value(parsed, allocator));
     }
     for (const std::string& name : fault.removedMembers) document.RemoveMember(name.c_str());
     rapidjson::StringBuffer buffer;
@@ -64,8 +63,25 @@ bool DevServer::start(int port, std::string* error) {
         _stopped = false;
     }
     _http = std::make_unique<httplib::Server>();
-    _http->Post(R"(/mvlnew/([A-Za-z]+)\.do)", [this](const httplib::Request& request, httplib::Response& response) {
-        const Outcome outcome = handle(request.matches[1], request.body);
+    // A body that says it is larger is refused with 413 before it is read.
+    _http->set_payload_max_length(kMaxRequestBytes);
+    // The game posts every request as a form. Read into `request.body`, a form body is refused
+    // past 8,192 bytes (a limit built into the library), so a long queue could never go up; read
+    // through a content reader, it has only the limit above.
+    _http->Post(R"(/mvlnew/([A-Za-z]+)\.do)", [this](const httplib::Request& request, httplib::Response& response,
+                                                    const httplib::ContentReader& readContent) {
+        std::string body;
+        bool tooLarge = false;
+        const bool read = readContent([&](const char* data, size_t length) {
+            tooLarge = body.size() + length > kMaxRequestBytes;   // a chunked body states no length
+            if (!tooLarge) body.append(data, length);
+            return !tooLarge;
+        });
+        if (!read) {
+            if (tooLarge) response.status = 413;
+            return;
+        }
+        const Outcome outcome = handle(request.matches[1], body);
         if (outcome.heldSince) waitForRelease(*outcome.heldSince);
         if (outcome.delayMilliseconds > 0) waitOrStop(outcome.delayMilliseconds);
         if (outcome.drop) {

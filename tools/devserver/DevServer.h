@@ -2,6 +2,7 @@
 // A game server for development and tests, on 127.0.0.1. The program runs one; tests start one
 // in-process on a free port and bend its replies through faults.
 #include <condition_variable>
+#include <cstddef>
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -43,6 +44,9 @@ struct ReceivedRequest {
 
 class DevServer {
 public:
+    // The largest request body taken, far above a whole player's copy; a larger one gets 413.
+    static constexpr size_t kMaxRequestBytes = 4 * 1024 * 1024;
+
     // An empty state path keeps the players in memory only.
     explicit DevServer(std::string statePath = "");
     ~DevServer();

@@ -4,6 +4,8 @@
 #include <rapidjson/prettywriter.h>
 #include <rapidjson/stringbuffer.h>
 
+#include "engine/io/BoundedJson.h"
+
 namespace devserver {
 
 namespace {
@@ -95,8 +97,7 @@ std::string writeStateFile(const StateFile& state) {
 
 bool readStateFile(const std::string& text, StateFile* state, std::string* error) {
     rapidjson::Document document;
-    document.Parse(text.c_str(), text.size());
-    if (document.HasParseError() || !document.IsObject()) {
+    if (!engine::parseBoundedJson(text, document) || !document.IsObject()) {
         if (error) *error = "the state file is not a JSON object";
         return false;
     }

@@ -5,6 +5,7 @@
 #include <rapidjson/writer.h>
 
 #include "common/CommonUtils.h"
+#include "engine/io/BoundedJson.h"
 
 namespace devserver {
 
@@ -18,8 +19,7 @@ std::optional<Members> readRequestBody(const std::string& body) {
     const std::string text = CommonUtils::decrypt(data.c_str());
 
     rapidjson::Document document;
-    document.Parse(text.c_str(), text.size());
-    if (document.HasParseError() || !document.IsObject()) return std::nullopt;
+    if (!engine::parseBoundedJson(text, document) || !document.IsObject()) return std::nullopt;
     Members members;
     for (auto it = document.MemberBegin(); it != document.MemberEnd(); ++it) {
         if (!it->value.IsString()) return std::nullopt;
