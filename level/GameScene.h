@@ -26,6 +26,7 @@ class ControlButton;
 class Label;
 class Layer;
 class Node;
+class ActionTimeline;
 class ProgressTimer;
 class Sprite;
 class TMXTiledMap;
@@ -171,7 +172,7 @@ public:
     std::set<int> willClearCells;
     std::map<int, int> cellScores;
     std::map<int, bool> noTargetCells;
-    std::map<int, ElementSpec> pendingSpecials;
+    std::map<int, GameElement*> pendingSpecials;   // hidden on pieceLayer until the pass places them
     std::set<ElementType> sweptColours;
     // The bookkeeping of one move, kept through its chains.
     std::vector<GameElement*> raisedFish;
@@ -184,6 +185,32 @@ public:
     bool videoPropOffer = false;
     PropsType videoPropType = None;
     PropsType freePropType = None;
+
+    // --- runs, special clears, score and targets ---
+    enum RoleStatus { RoleNormal = 0, RoleAttack = 1, RoleDizzy = 2 };
+    // The role's timeline of that status; null when the change is refused.
+    engine::ActionTimeline* roleStatusChange(RoleStatus status);
+    void refreshBossBloodInfo();
+    // Looks for runs after a swap of cells a and b, or after a fall (−1, −1); marks them, makes or
+    // fires their specials and starts the clear pass. False, with nothing changed, without a run.
+    bool clearCheck(int a, int b);
+    void clearingBlocks(std::vector<std::vector<int>>& runs, int kind, int a, int b);
+    // Marks one cell for the clear pass, firing the special standing there.
+    void checkWillClear(int cell);
+    // Fires a special of that kind (1 row, 2 column, 3 colour sweep, 4 bomb) at a cell; `partner`
+    // is the other piece of a swapped pair (sweeps only), else null.
+    void specialWillClear(int kind, int cell, GameElement* partner);
+    void superBombWillClear(int cell, int radius);
+    // A cell reached by a special: its seagrass goes (and counts), a fish in a state turns plain.
+    void readyForFishClear(Block& block);
+    // Books one piece leaving the board: score, training extra, target or boss damage, and the
+    // piece's way off the board. A null piece books nothing.
+    void realizeTarget(GameElement* piece, int baseScore, bool noTarget);
+    void addScore(float points);
+    // A collected icon has reached its target in the top bar.
+    void targetCountUpdate(ElementType type);
+    static constexpr const char* kBossHitFly = "BossHitFly";
+    static constexpr const char* kBossHit = "BossHit";
 
 private:
     // The level indices whose levels teach a prop: no video offer of a free prop there.
