@@ -26,7 +26,6 @@ class ControlButton;
 class Label;
 class Layer;
 class Node;
-class ActionTimeline;
 class ProgressTimer;
 class Sprite;
 class TMXTiledMap;
@@ -187,10 +186,6 @@ public:
     PropsType freePropType = None;
 
     // --- runs, special clears, score and targets ---
-    enum RoleStatus { RoleNormal = 0, RoleAttack = 1, RoleDizzy = 2 };
-    // The role's timeline of that status; null when the change is refused.
-    engine::ActionTimeline* roleStatusChange(RoleStatus status);
-    void refreshBossBloodInfo();
     // Looks for runs after a swap of cells a and b, or after a fall (−1, −1); marks them, makes or
     // fires their specials and starts the clear pass. False, with nothing changed, without a run.
     bool clearCheck(int a, int b);
