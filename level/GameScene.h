@@ -14,14 +14,17 @@
 #include "common/VideoAdsDelegate.h"
 #include "engine/core/Geometry.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/Control.h"
 #include "level/BoardState.h"
 #include "level/BossInfo.h"
 #include "level/ElementType.h"
+#include "level/FigureStatus.h"
 #include "level/GameUtils.h"
 #include "level/RandomEngine.h"
 #include "model/PropsType.h"
 
 namespace engine {
+class ActionTimeline;
 class ControlButton;
 class Label;
 class Layer;
@@ -81,6 +84,28 @@ public:
 
     // The board as the rules read it, derived from the pieces in `blocks`.
     BoardState boardState() const;
+
+    // --- role and boss figures ---
+    using RoleStatus = ::RoleStatus;
+    using BossStatus = ::BossStatus;
+    using enum ::RoleStatus;
+    using enum ::BossStatus;
+    // Shows the role in that status; refused while the same status or the attack plays. Answers
+    // the role's running timeline tagged with `status`, null when there is none.
+    engine::ActionTimeline* roleStatusChange(RoleStatus status);
+    // Shows the boss in that status unless the animation playing may not be interrupted by it.
+    void bossStatusChange(BossStatus status);
+    // The boss's idle loop on that timeline: "animation0", "animation0", "animation1", again.
+    void bossNormalAnimation(engine::ActionTimeline* timeline);
+    // The "x,y" offset a figure's timeline carries; (0, 0) without one.
+    static engine::Vec2 csbPos(engine::Node* node);
+    // The health bar and its label from the boss's hit points and the damage dealt.
+    void refreshBossBloodInfo();
+
+    // --- top bar and level start ---
+    void pauseBtnTouchUpInside(engine::Ref* sender, engine::Control::EventType event);
+    // Runs when the target panel has finished: the start of play.
+    void levelStartSequence();
 
     // --- tutorial overlay ---
     int courseStep = 0;
