@@ -13,28 +13,35 @@
 #include "common/TrainingType.h"
 #include "common/VideoAdsDelegate.h"
 #include "engine/core/Geometry.h"
+#include "engine/core/Ref.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/Control.h"
 #include "level/BoardState.h"
 #include "level/BossInfo.h"
 #include "level/ElementType.h"
+#include "level/FigureStatus.h"
+#include "level/GameElement.h"
 #include "level/GameUtils.h"
 #include "level/RandomEngine.h"
 #include "model/PropsType.h"
 
 namespace engine {
+class ActionTimeline;
 class ControlButton;
+class Event;
 class Label;
 class Layer;
 class Node;
 class ProgressTimer;
 class Sprite;
 class TMXTiledMap;
+class Touch;
 }  // namespace engine
 
-class GameElement;
 struct BuiltBoard;
 struct PieceSpec;
 enum class BoardLayer;
+enum class LimitPulse;
 
 class GameScene : public engine::Scene, public VideoAdsDelegate {
 public:
@@ -81,6 +88,28 @@ public:
 
     // The board as the rules read it, derived from the pieces in `blocks`.
     BoardState boardState() const;
+
+    // --- role and boss figures ---
+    using RoleStatus = ::RoleStatus;
+    using BossStatus = ::BossStatus;
+    using enum ::RoleStatus;
+    using enum ::BossStatus;
+    // Shows the role in that status; refused while the same status or the attack plays. Answers
+    // the role's running timeline tagged with `status`, null when there is none.
+    engine::ActionTimeline* roleStatusChange(RoleStatus status);
+    // Shows the boss in that status unless the animation playing may not be interrupted by it.
+    void bossStatusChange(BossStatus status);
+    // The boss's idle loop on that timeline: "animation0", "animation0", "animation1", again.
+    void bossNormalAnimation(engine::ActionTimeline* timeline);
+    // The "x,y" offset a figure's timeline carries; (0, 0) without one.
+    static engine::Vec2 csbPos(engine::Node* node);
+    // The health bar and its label from the boss's hit points and the damage dealt.
+    void refreshBossBloodInfo();
+
+    // --- top bar and level start ---
+    void pauseBtnTouchUpInside(engine::Ref* sender, engine::Control::EventType event);
+    // Runs when the target panel has finished: the start of play.
+    void levelStartSequence();
 
     // --- tutorial overlay ---
     int courseStep = 0;
@@ -171,11 +200,12 @@ public:
     std::set<int> willClearCells;
     std::map<int, int> cellScores;
     std::map<int, bool> noTargetCells;
-    std::map<int, ElementSpec> pendingSpecials;
+    std::map<int, GameElement*> pendingSpecials;   // hidden on pieceLayer until the pass places them
     std::set<ElementType> sweptColours;
-    // The bookkeeping of one move, kept through its chains.
-    std::vector<GameElement*> raisedFish;
-    std::vector<GameElement*> skipTurnPieces;
+    // The bookkeeping of one move, kept through its chains. Pieces are held so that one removed
+    // during the move is never mistaken for a new one made at its address.
+    std::vector<engine::RefPtr<GameElement>> raisedFish;
+    std::vector<engine::RefPtr<GameElement>> skipTurnPieces;
     std::vector<int> chargedEelCells;
     bool venomHitThisMove = false;
     bool creatureTurnPending = false;
@@ -184,6 +214,66 @@ public:
     bool videoPropOffer = false;
     PropsType videoPropType = None;
     PropsType freePropType = None;
+
+    // --- runs, special clears, score and targets ---
+    // Looks for runs after a swap of cells a and b, or after a fall (−1, −1); marks them, makes or
+    // fires their specials and starts the clear pass. False, with nothing changed, without a run.
+    bool clearCheck(int a, int b);
+    void clearingBlocks(std::vector<std::vector<int>>& runs, int kind, int a, int b);
+    // Marks one cell for the clear pass, firing the special standing there.
+    void checkWillClear(int cell);
+    // Fires a special of that kind (1 row, 2 column, 3 colour sweep, 4 bomb) at a cell; `partner`
+    // is the other piece of a swapped pair (sweeps only), else null.
+    void specialWillClear(int kind, int cell, GameElement* partner);
+    void superBombWillClear(int cell, int radius);
+    // A cell reached by a special: its seagrass goes (and counts), a fish in a state turns plain.
+    void readyForFishClear(Block& block);
+    // Books one piece leaving the board: score, training extra, target or boss damage, and the
+    // piece's way off the board. A null piece books nothing.
+    void realizeTarget(GameElement* piece, int baseScore, bool noTarget);
+    void addScore(float points);
+    // A collected icon has reached its target in the top bar.
+    void targetCountUpdate(ElementType type);
+    static constexpr const char* kBossHitFly = "BossHitFly";
+    static constexpr const char* kBossHit = "BossHit";
+
+    // --- cells, the swap, limits, pass scheduling and board touches ---
+    static constexpr const char* kSelectedMark = "SelectedMark";
+    static constexpr const char* kAutoAnimation = "AutoAnimation";
+    static constexpr const char* kWaitReadyForClear = "WaitReadyForClear";
+    static constexpr const char* kWaitClearing = "WaitClearing";
+    static bool isCanMoveByPlayer(ElementType type);
+    static bool isCanForceMove(ElementType type);
+    static bool isBlockClosedDoor(const Block& block);
+    // The cell under a point of the board layers; −1 beyond the last cell.
+    int getBlockIndex(const engine::Vec2& point) const;
+    bool isBlockIndexEnable(int cell) const;
+    // No wall between the two cells; whether they are neighbours is the caller's test.
+    bool isCanSwap(int a, int b) const;
+    bool exchangeArmed() const { return armedProps[3]; }
+    // Starts a player's swap of two neighbouring cells, one of them `selectedCell`.
+    void swapBlock(int first, int second);
+    // Runs when the swap animation ends: origin is the selected cell, target the cell its piece
+    // moved into.
+    void afterSwap(int origin, int target);
+    // The pieces of both cells back to their own cells in 1/6 s, then the board is free again.
+    void slideBackSwap(int a, int b);
+    void resetForClear(bool keepMoveState);
+    // Schedules the clear pass; a chain (or an Exchange swap) arms no creature turn at its end.
+    void doClear(bool chain);
+    void clearPassTick(bool chain);
+    // Ends a clear pass and schedules the fall.
+    void clearOver(bool chain);
+    void fallAndRefill();
+    // A positive amount spends moves or seconds; zero or less grants −amount.
+    void countLimit(float amount);
+    // Drops the selection and its mark.
+    void clearSelection();
+    // With Anchor, Net or Magic armed: spends it on the cell; false when it is not spent there.
+    bool useArmedPropOn(int cell);
+    bool boardTouchBegan(engine::Touch* touch, engine::Event* event);
+    void boardTouchMoved(engine::Touch* touch, engine::Event* event);
+    void boardTouchEnded(engine::Touch* touch, engine::Event* event);
 
 private:
     // The level indices whose levels teach a prop: no video offer of a free prop there.
@@ -208,4 +298,12 @@ private:
     engine::Node* layerOf(BoardLayer layer) const;
 
     int nextPieceId = 1;
+
+    // The board's touch listener on `underLayer`.
+    void bindBoardTouches();
+    BoardCell cellState(const Block& block) const;
+    void selectCell(int cell);
+    void showLimit(int shown, LimitPulse pulse);
+    // The piece that carries the selection mark, kept with the selection.
+    engine::RefPtr<GameElement> selectedPiece;
 };
