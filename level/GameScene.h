@@ -13,28 +13,33 @@
 #include "common/TrainingType.h"
 #include "common/VideoAdsDelegate.h"
 #include "engine/core/Geometry.h"
+#include "engine/core/Ref.h"
 #include "engine/scene/Scene.h"
 #include "level/BoardState.h"
 #include "level/BossInfo.h"
 #include "level/ElementType.h"
+#include "level/GameElement.h"
 #include "level/GameUtils.h"
 #include "level/RandomEngine.h"
 #include "model/PropsType.h"
 
 namespace engine {
 class ControlButton;
+class Event;
 class Label;
 class Layer;
 class Node;
+class ActionTimeline;
 class ProgressTimer;
 class Sprite;
 class TMXTiledMap;
+class Touch;
 }  // namespace engine
 
-class GameElement;
 struct BuiltBoard;
 struct PieceSpec;
 enum class BoardLayer;
+enum class LimitPulse;
 
 class GameScene : public engine::Scene, public VideoAdsDelegate {
 public:
@@ -171,11 +176,12 @@ public:
     std::set<int> willClearCells;
     std::map<int, int> cellScores;
     std::map<int, bool> noTargetCells;
-    std::map<int, ElementSpec> pendingSpecials;
+    std::map<int, GameElement*> pendingSpecials;   // hidden on pieceLayer until the pass places them
     std::set<ElementType> sweptColours;
-    // The bookkeeping of one move, kept through its chains.
-    std::vector<GameElement*> raisedFish;
-    std::vector<GameElement*> skipTurnPieces;
+    // The bookkeeping of one move, kept through its chains. Pieces are held so that one removed
+    // during the move is never mistaken for a new one made at its address.
+    std::vector<engine::RefPtr<GameElement>> raisedFish;
+    std::vector<engine::RefPtr<GameElement>> skipTurnPieces;
     std::vector<int> chargedEelCells;
     bool venomHitThisMove = false;
     bool creatureTurnPending = false;
@@ -184,6 +190,70 @@ public:
     bool videoPropOffer = false;
     PropsType videoPropType = None;
     PropsType freePropType = None;
+
+    // --- cells, the swap, limits, pass scheduling and board touches ---
+    static constexpr const char* kSelectedMark = "SelectedMark";
+    static constexpr const char* kAutoAnimation = "AutoAnimation";
+    static constexpr const char* kWaitReadyForClear = "WaitReadyForClear";
+    static constexpr const char* kWaitClearing = "WaitClearing";
+    static bool isCanMoveByPlayer(ElementType type);
+    static bool isCanForceMove(ElementType type);
+    static bool isBlockClosedDoor(const Block& block);
+    // The cell under a point of the board layers; −1 beyond the last cell.
+    int getBlockIndex(const engine::Vec2& point) const;
+    bool isBlockIndexEnable(int cell) const;
+    // No wall between the two cells; whether they are neighbours is the caller's test.
+    bool isCanSwap(int a, int b) const;
+    bool exchangeArmed() const { return armedProps[3]; }
+    // Starts a player's swap of two neighbouring cells, one of them `selectedCell`.
+    void swapBlock(int first, int second);
+    // Runs when the swap animation ends: origin is the selected cell, target the cell its piece
+    // moved into.
+    void afterSwap(int origin, int target);
+    // The pieces of both cells back to their own cells in 1/6 s, then the board is free again.
+    void slideBackSwap(int a, int b);
+    void resetForClear(bool keepMoveState);
+    // Schedules the clear pass; a chain (or an Exchange swap) arms no creature turn at its end.
+    void doClear(bool chain);
+    void clearPassTick(bool chain);
+    // Ends a clear pass and schedules the fall.
+    void clearOver(bool chain);
+    void fallAndRefill();
+    // A positive amount spends moves or seconds; zero or less grants −amount.
+    void countLimit(float amount);
+    // Drops the selection and its mark.
+    void clearSelection();
+    // With Anchor, Net or Magic armed: spends it on the cell; false when it is not spent there.
+    bool useArmedPropOn(int cell);
+    bool boardTouchBegan(engine::Touch* touch, engine::Event* event);
+    void boardTouchMoved(engine::Touch* touch, engine::Event* event);
+    void boardTouchEnded(engine::Touch* touch, engine::Event* event);
+
+    // --- runs, special clears, score and targets ---
+    enum RoleStatus { RoleNormal = 0, RoleAttack = 1, RoleDizzy = 2 };
+    // The role's timeline of that status; null when the change is refused.
+    engine::ActionTimeline* roleStatusChange(RoleStatus status);
+    void refreshBossBloodInfo();
+    // Looks for runs after a swap of cells a and b, or after a fall (−1, −1); marks them, makes or
+    // fires their specials and starts the clear pass. False, with nothing changed, without a run.
+    bool clearCheck(int a, int b);
+    void clearingBlocks(std::vector<std::vector<int>>& runs, int kind, int a, int b);
+    // Marks one cell for the clear pass, firing the special standing there.
+    void checkWillClear(int cell);
+    // Fires a special of that kind (1 row, 2 column, 3 colour sweep, 4 bomb) at a cell; `partner`
+    // is the other piece of a swapped pair (sweeps only), else null.
+    void specialWillClear(int kind, int cell, GameElement* partner);
+    void superBombWillClear(int cell, int radius);
+    // A cell reached by a special: its seagrass goes (and counts), a fish in a state turns plain.
+    void readyForFishClear(Block& block);
+    // Books one piece leaving the board: score, training extra, target or boss damage, and the
+    // piece's way off the board. A null piece books nothing.
+    void realizeTarget(GameElement* piece, int baseScore, bool noTarget);
+    void addScore(float points);
+    // A collected icon has reached its target in the top bar.
+    void targetCountUpdate(ElementType type);
+    static constexpr const char* kBossHitFly = "BossHitFly";
+    static constexpr const char* kBossHit = "BossHit";
 
 private:
     // The level indices whose levels teach a prop: no video offer of a free prop there.
@@ -208,4 +278,12 @@ private:
     engine::Node* layerOf(BoardLayer layer) const;
 
     int nextPieceId = 1;
+
+    // The board's touch listener on `underLayer`.
+    void bindBoardTouches();
+    BoardCell cellState(const Block& block) const;
+    void selectCell(int cell);
+    void showLimit(int shown, LimitPulse pulse);
+    // The piece that carries the selection mark, kept with the selection.
+    engine::RefPtr<GameElement> selectedPiece;
 };

@@ -129,11 +129,6 @@ void GameScene::placePieces(const BuiltBoard& built) {
 
 BoardState GameScene::boardState() const {
     BoardState board = BoardState::sized(static_cast<int>(boardSize.width), static_cast<int>(boardSize.height));
-    for (const Block& block : blocks) {
-        BoardCell& cell = board.cells[block.index];
-        cell.exists = block.exists;
-        if (block.mainElement) cell.mainPiece = block.mainElement->record();
-        for (const GameElement* overlay : block.subElements) cell.overlays.push_back(overlay->record());
-    }
+    for (const Block& block : blocks) board.cells[block.index] = cellState(block);
     return board;
 }

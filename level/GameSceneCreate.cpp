@@ -67,6 +67,7 @@ bool GameScene::init() {
     BuiltBoard built;
     if (!buildBoard(map.get(), built)) return false;
     buildDisplay(built);
+    bindBoardTouches();
     // The level-start panel comes with the target panel; until then the board stands idle.
     AdUtils::interstitialLoad();
     return true;

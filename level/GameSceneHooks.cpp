@@ -53,9 +53,6 @@ void GameScene::onExitTransitionDidStart() {
     Scene::onExitTransitionDidStart();
 }
 
-// The frame tick of time levels comes with the limits.
-void GameScene::update(float dt) { Scene::update(dt); }
-
 // The rewarded-video prop comes with the props in play.
 void GameScene::onCompleted(int, int) {}
 void GameScene::onReady() {}
