@@ -56,6 +56,9 @@ void GameScene::onExitTransitionDidStart() {
 // The frame tick of time levels comes with the limits.
 void GameScene::update(float dt) { Scene::update(dt); }
 
+// The start sequence comes with the level start; until then the board stands idle after the panel.
+void GameScene::levelStartSequence() {}
+
 // The rewarded-video prop comes with the props in play.
 void GameScene::onCompleted(int, int) {}
 void GameScene::onReady() {}
