@@ -15,15 +15,18 @@
 #include "engine/core/Geometry.h"
 #include "engine/core/Ref.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/Control.h"
 #include "level/BoardState.h"
 #include "level/BossInfo.h"
 #include "level/ElementType.h"
+#include "level/FigureStatus.h"
 #include "level/GameElement.h"
 #include "level/GameUtils.h"
 #include "level/RandomEngine.h"
 #include "model/PropsType.h"
 
 namespace engine {
+class ActionTimeline;
 class ControlButton;
 class Event;
 class Label;
@@ -85,6 +88,28 @@ public:
 
     // The board as the rules read it, derived from the pieces in `blocks`.
     BoardState boardState() const;
+
+    // --- role and boss figures ---
+    using RoleStatus = ::RoleStatus;
+    using BossStatus = ::BossStatus;
+    using enum ::RoleStatus;
+    using enum ::BossStatus;
+    // Shows the role in that status; refused while the same status or the attack plays. Answers
+    // the role's running timeline tagged with `status`, null when there is none.
+    engine::ActionTimeline* roleStatusChange(RoleStatus status);
+    // Shows the boss in that status unless the animation playing may not be interrupted by it.
+    void bossStatusChange(BossStatus status);
+    // The boss's idle loop on that timeline: "animation0", "animation0", "animation1", again.
+    void bossNormalAnimation(engine::ActionTimeline* timeline);
+    // The "x,y" offset a figure's timeline carries; (0, 0) without one.
+    static engine::Vec2 csbPos(engine::Node* node);
+    // The health bar and its label from the boss's hit points and the damage dealt.
+    void refreshBossBloodInfo();
+
+    // --- top bar and level start ---
+    void pauseBtnTouchUpInside(engine::Ref* sender, engine::Control::EventType event);
+    // Runs when the target panel has finished: the start of play.
+    void levelStartSequence();
 
     // --- tutorial overlay ---
     int courseStep = 0;
@@ -175,7 +200,7 @@ public:
     std::set<int> willClearCells;
     std::map<int, int> cellScores;
     std::map<int, bool> noTargetCells;
-    std::map<int, ElementSpec> pendingSpecials;
+    std::map<int, GameElement*> pendingSpecials;   // hidden on pieceLayer until the pass places them
     std::set<ElementType> sweptColours;
     // The bookkeeping of one move, kept through its chains. Pieces are held so that one removed
     // during the move is never mistaken for a new one made at its address.
@@ -189,6 +214,28 @@ public:
     bool videoPropOffer = false;
     PropsType videoPropType = None;
     PropsType freePropType = None;
+
+    // --- runs, special clears, score and targets ---
+    // Looks for runs after a swap of cells a and b, or after a fall (−1, −1); marks them, makes or
+    // fires their specials and starts the clear pass. False, with nothing changed, without a run.
+    bool clearCheck(int a, int b);
+    void clearingBlocks(std::vector<std::vector<int>>& runs, int kind, int a, int b);
+    // Marks one cell for the clear pass, firing the special standing there.
+    void checkWillClear(int cell);
+    // Fires a special of that kind (1 row, 2 column, 3 colour sweep, 4 bomb) at a cell; `partner`
+    // is the other piece of a swapped pair (sweeps only), else null.
+    void specialWillClear(int kind, int cell, GameElement* partner);
+    void superBombWillClear(int cell, int radius);
+    // A cell reached by a special: its seagrass goes (and counts), a fish in a state turns plain.
+    void readyForFishClear(Block& block);
+    // Books one piece leaving the board: score, training extra, target or boss damage, and the
+    // piece's way off the board. A null piece books nothing.
+    void realizeTarget(GameElement* piece, int baseScore, bool noTarget);
+    void addScore(float points);
+    // A collected icon has reached its target in the top bar.
+    void targetCountUpdate(ElementType type);
+    static constexpr const char* kBossHitFly = "BossHitFly";
+    static constexpr const char* kBossHit = "BossHit";
 
     // --- cells, the swap, limits, pass scheduling and board touches ---
     static constexpr const char* kSelectedMark = "SelectedMark";
@@ -242,7 +289,14 @@ private:
     void readRoleBonuses();
     bool buildBoard(engine::TMXTiledMap* map, BuiltBoard& built);
     void buildDisplay(const BuiltBoard& built);
-    void buildBoardLayers();
+    // The display in the order it is drawn; lowerEdge is the top of the lower background.
+    float buildBackgrounds();
+    void buildRoleArea();
+    void buildBoardLayers(const BuiltBoard& built, float lowerEdge);
+    void buildGridPicture(const BuiltBoard& built);
+    void showFigures(float lowerEdge);
+    void buildTopBar();
+    void buildGoal(engine::Node* bar, float y);
     std::optional<std::string> levelFault(engine::TMXTiledMap* map) const;
 
     // Makes the pieces of the built board and puts them on their layers.
