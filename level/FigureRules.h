@@ -24,14 +24,12 @@ public:
     // The number of looks of a boss kind (1 for a kind out of range).
     static int bossLooks(int bossKind);
 
-    // What the role does when its attack has played: true when it returns to normal (it stays
-    // stunned on the stone's level).
-    static bool roleRecoversAfterAttack(bool roleDizzy, int bossKind);
+    // The stone boss has stunned the role: after its attack the role does not return to normal,
+    // and the end of the boss's skill or strike shows it dizzy.
+    static bool roleStunned(bool roleDizzy, int bossKind);
     // What the boss shows when a skill or strike has played: angry when its skill comes with the
     // next move (never the shrimp), else idle.
     static BossStatus bossAfterOneShot(const BossInfo& boss);
-    // Whether the role turns dizzy when the boss's one-shot ends: the stone has stunned it.
-    static bool roleStunnedAfterBoss(bool roleDizzy, int bossKind);
 
     // The idle loop's clip at step n of each round of three.
     static const char* idleClip(int step);

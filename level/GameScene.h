@@ -292,7 +292,14 @@ private:
     void readRoleBonuses();
     bool buildBoard(engine::TMXTiledMap* map, BuiltBoard& built);
     void buildDisplay(const BuiltBoard& built);
-    void buildBoardLayers();
+    // The display in the order it is drawn; lowerEdge is the top of the lower background.
+    float buildBackgrounds();
+    void buildRoleArea();
+    void buildBoardLayers(const BuiltBoard& built, float lowerEdge);
+    void buildGridPicture(const BuiltBoard& built);
+    void showFigures(float lowerEdge);
+    void buildTopBar();
+    void buildGoal(engine::Node* bar, float y);
     std::optional<std::string> levelFault(engine::TMXTiledMap* map) const;
 
     // Makes the pieces of the built board and puts them on their layers.
