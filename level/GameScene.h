@@ -29,6 +29,7 @@ namespace engine {
 class ActionTimeline;
 class ControlButton;
 class Event;
+class FiniteTimeAction;
 class Label;
 class Layer;
 class Node;
@@ -38,8 +39,10 @@ class TMXTiledMap;
 class Touch;
 }  // namespace engine
 
+class ClearMarking;
 struct BuiltBoard;
 struct PieceSpec;
+struct ScorePlay;
 enum class BoardLayer;
 enum class LimitPulse;
 
@@ -305,6 +308,29 @@ private:
     engine::Node* layerOf(BoardLayer layer) const;
 
     int nextPieceId = 1;
+
+    // Runs, special clears and booking, on the scene's side.
+    ClearMarking passMarking() const;
+    // Takes the marking's pass sets and shows its steps in order.
+    void applyMarking(const ClearMarking& marking);
+    // Adds a board effect to `parent` at `position`, paused at frame 0, and answers the action that
+    // plays it once and removes it.
+    static engine::FiniteTimeAction* boardEffect(const std::string& file, engine::Node* parent,
+                                                 const engine::Vec2& position, float rotation = 0);
+    void removeSeaGrass(int cell, int32_t overlayId);
+    void showSweep(int cell, const std::vector<int>& fish, bool centreIsStarfish);
+    void showBombBlast(int cell);
+    void mergeHedgehogs(int cell, const std::vector<int>& movers, bool grows);
+    void makePendingSpecial(int cell, ElementType type, int32_t status);
+    ScorePlay scorePlay() const;
+    void showLights();
+    void playRemoval(GameElement* piece);
+    void flyToBoss(ElementType type, const engine::Vec2& world);
+    void flyToTarget(ElementType type, const engine::Vec2& world);
+    // A burst of three hits 0.1 s apart under `key`; a request while one plays is ignored.
+    void bossHitBurst(const char* key, const char* sound);
+    void starEarned(int star);
+    void showScore();
 
     // The board's touch listener on `underLayer`.
     void bindBoardTouches();
