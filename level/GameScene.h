@@ -16,29 +16,34 @@
 #include "engine/core/Geometry.h"
 #include "engine/core/Ref.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/Control.h"
 #include "level/BoardState.h"
 #include "level/BossInfo.h"
 #include "level/ElementType.h"
+#include "level/FigureStatus.h"
 #include "level/GameElement.h"
 #include "level/GameUtils.h"
 #include "level/RandomEngine.h"
 #include "model/PropsType.h"
 
 namespace engine {
+class ActionTimeline;
 class ControlButton;
 class Event;
+class FiniteTimeAction;
 class Label;
 class Layer;
 class Node;
-class ActionTimeline;
 class ProgressTimer;
 class Sprite;
 class TMXTiledMap;
 class Touch;
 }  // namespace engine
 
+class ClearMarking;
 struct BuiltBoard;
 struct PieceSpec;
+struct ScorePlay;
 enum class BoardLayer;
 enum class LimitPulse;
 
@@ -87,6 +92,28 @@ public:
 
     // The board as the rules read it, derived from the pieces in `blocks`.
     BoardState boardState() const;
+
+    // --- role and boss figures ---
+    using RoleStatus = ::RoleStatus;
+    using BossStatus = ::BossStatus;
+    using enum ::RoleStatus;
+    using enum ::BossStatus;
+    // Shows the role in that status; refused while the same status or the attack plays. Answers
+    // the role's running timeline tagged with `status`, null when there is none.
+    engine::ActionTimeline* roleStatusChange(RoleStatus status);
+    // Shows the boss in that status unless the animation playing may not be interrupted by it.
+    void bossStatusChange(BossStatus status);
+    // The boss's idle loop on that timeline: "animation0", "animation0", "animation1", again.
+    void bossNormalAnimation(engine::ActionTimeline* timeline);
+    // The "x,y" offset a figure's timeline carries; (0, 0) without one.
+    static engine::Vec2 csbPos(engine::Node* node);
+    // The health bar and its label from the boss's hit points and the damage dealt.
+    void refreshBossBloodInfo();
+
+    // --- top bar and level start ---
+    void pauseBtnTouchUpInside(engine::Ref* sender, engine::Control::EventType event);
+    // Runs when the target panel has finished: the start of play.
+    void levelStartSequence();
 
     // --- tutorial overlay ---
     int courseStep = 0;
@@ -192,6 +219,28 @@ public:
     PropsType videoPropType = None;
     PropsType freePropType = None;
 
+    // --- runs, special clears, score and targets ---
+    // Looks for runs after a swap of cells a and b, or after a fall (−1, −1); marks them, makes or
+    // fires their specials and starts the clear pass. False, with nothing changed, without a run.
+    bool clearCheck(int a, int b);
+    void clearingBlocks(std::vector<std::vector<int>>& runs, int kind, int a, int b);
+    // Marks one cell for the clear pass, firing the special standing there.
+    void checkWillClear(int cell);
+    // Fires a special of that kind (1 row, 2 column, 3 colour sweep, 4 bomb) at a cell; `partner`
+    // is the other piece of a swapped pair (sweeps only), else null.
+    void specialWillClear(int kind, int cell, GameElement* partner);
+    void superBombWillClear(int cell, int radius);
+    // A cell reached by a special: its seagrass goes (and counts), a fish in a state turns plain.
+    void readyForFishClear(Block& block);
+    // Books one piece leaving the board: score, training extra, target or boss damage, and the
+    // piece's way off the board. A null piece books nothing.
+    void realizeTarget(GameElement* piece, int baseScore, bool noTarget);
+    void addScore(float points);
+    // A collected icon has reached its target in the top bar.
+    void targetCountUpdate(ElementType type);
+    static constexpr const char* kBossHitFly = "BossHitFly";
+    static constexpr const char* kBossHit = "BossHit";
+
     // --- cells, the swap, limits, pass scheduling and board touches ---
     static constexpr const char* kSelectedMark = "SelectedMark";
     static constexpr const char* kAutoAnimation = "AutoAnimation";
@@ -230,32 +279,6 @@ public:
     void boardTouchMoved(engine::Touch* touch, engine::Event* event);
     void boardTouchEnded(engine::Touch* touch, engine::Event* event);
 
-    // --- runs, special clears, score and targets ---
-    enum RoleStatus { RoleNormal = 0, RoleAttack = 1, RoleDizzy = 2 };
-    // The role's timeline of that status; null when the change is refused.
-    engine::ActionTimeline* roleStatusChange(RoleStatus status);
-    void refreshBossBloodInfo();
-    // Looks for runs after a swap of cells a and b, or after a fall (−1, −1); marks them, makes or
-    // fires their specials and starts the clear pass. False, with nothing changed, without a run.
-    bool clearCheck(int a, int b);
-    void clearingBlocks(std::vector<std::vector<int>>& runs, int kind, int a, int b);
-    // Marks one cell for the clear pass, firing the special standing there.
-    void checkWillClear(int cell);
-    // Fires a special of that kind (1 row, 2 column, 3 colour sweep, 4 bomb) at a cell; `partner`
-    // is the other piece of a swapped pair (sweeps only), else null.
-    void specialWillClear(int kind, int cell, GameElement* partner);
-    void superBombWillClear(int cell, int radius);
-    // A cell reached by a special: its seagrass goes (and counts), a fish in a state turns plain.
-    void readyForFishClear(Block& block);
-    // Books one piece leaving the board: score, training extra, target or boss damage, and the
-    // piece's way off the board. A null piece books nothing.
-    void realizeTarget(GameElement* piece, int baseScore, bool noTarget);
-    void addScore(float points);
-    // A collected icon has reached its target in the top bar.
-    void targetCountUpdate(ElementType type);
-    static constexpr const char* kBossHitFly = "BossHitFly";
-    static constexpr const char* kBossHit = "BossHit";
-
     // --- clear effects on cells ---
     static constexpr const char* kEelLight = "elec";
     // A clear reaches the cell: directly (its own piece was marked) or from a removed neighbour.
@@ -288,7 +311,14 @@ private:
     void readRoleBonuses();
     bool buildBoard(engine::TMXTiledMap* map, BuiltBoard& built);
     void buildDisplay(const BuiltBoard& built);
-    void buildBoardLayers();
+    // The display in the order it is drawn; lowerEdge is the top of the lower background.
+    float buildBackgrounds();
+    void buildRoleArea();
+    void buildBoardLayers(const BuiltBoard& built, float lowerEdge);
+    void buildGridPicture(const BuiltBoard& built);
+    void showFigures(float lowerEdge);
+    void buildTopBar();
+    void buildGoal(engine::Node* bar, float y);
     std::optional<std::string> levelFault(engine::TMXTiledMap* map) const;
 
     // Makes the pieces of the built board and puts them on their layers.
@@ -297,6 +327,29 @@ private:
     engine::Node* layerOf(BoardLayer layer) const;
 
     int nextPieceId = 1;
+
+    // Runs, special clears and booking, on the scene's side.
+    ClearMarking passMarking() const;
+    // Takes the marking's pass sets and shows its steps in order.
+    void applyMarking(const ClearMarking& marking);
+    // Adds a board effect to `parent` at `position`, paused at frame 0, and answers the action that
+    // plays it once and removes it.
+    static engine::FiniteTimeAction* boardEffect(const std::string& file, engine::Node* parent,
+                                                 const engine::Vec2& position, float rotation = 0);
+    void removeSeaGrass(int cell, int32_t overlayId);
+    void showSweep(int cell, const std::vector<int>& fish, bool centreIsStarfish);
+    void showBombBlast(int cell);
+    void mergeHedgehogs(int cell, const std::vector<int>& movers, bool grows);
+    void makePendingSpecial(int cell, ElementType type, int32_t status);
+    ScorePlay scorePlay() const;
+    void showLights();
+    void playRemoval(GameElement* piece);
+    void flyToBoss(ElementType type, const engine::Vec2& world);
+    void flyToTarget(ElementType type, const engine::Vec2& world);
+    // A burst of three hits 0.1 s apart under `key`; a request while one plays is ignored.
+    void bossHitBurst(const char* key, const char* sound);
+    void starEarned(int star);
+    void showScore();
 
     // The board's touch listener on `underLayer`.
     void bindBoardTouches();
