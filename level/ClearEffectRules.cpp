@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
+#include "level/CellRules.h"
 #include "level/PieceKinds.h"
 
 namespace {
 
-constexpr int32_t kDoorClosed = 0;
 constexpr int32_t kWayDark = 0;
 constexpr int32_t kSharkDizzy = 1;
 constexpr int32_t kOctopusDizzy = 1;
@@ -22,7 +22,7 @@ bool contains(const std::vector<int>& cells, int cell) {
     return std::find(cells.begin(), cells.end(), cell) != cells.end();
 }
 
-CellHit stage(int32_t status, bool animated, const char* sound = "") {
+CellHit stage(int32_t status, bool animated, std::string_view sound = {}) {
     return CellHit{.reaction = HitReaction::Stage, .status = status, .animated = animated, .sound = sound};
 }
 
@@ -57,8 +57,10 @@ CellHit pieceHit(const BoardCell& cell) {
     case Shell:
         if (status < kShellClosing) return stage(status + 1, true);
         return status == kShellClosing ? reaction(HitReaction::ShellOpens) : CellHit{};
-    case CoralSeed:
-        return CellHit{.reaction = HitReaction::SeedLeaves, .growCoral = !hasOverlay(cell, Coral), .sound = "coralnew"};
+    case CoralSeed: {
+        const bool grows = !hasOverlay(cell, Coral);
+        return CellHit{.reaction = HitReaction::SeedLeaves, .growCoral = grows, .sound = grows ? "coralnew" : std::string_view()};
+    }
     case ElectricEel:
         return reaction(HitReaction::EelFlees);
     case JellyfishPink:
@@ -96,17 +98,11 @@ std::vector<int> drawFirst(std::vector<int> candidates, size_t count, size_t shu
 
 }  // namespace
 
-bool ClearEffectRules::hasClosedDoor(const BoardCell& cell) {
-    return std::any_of(cell.overlays.begin(), cell.overlays.end(), [](const PieceRecord& overlay) {
-        return overlay.kind == Door && overlay.status == kDoorClosed;
-    });
-}
-
 CellHit ClearEffectRules::hit(const BoardState& board, int cell, std::unordered_set<int>& affected, bool direct) {
     if (!affected.insert(cell).second) return {};
     if (!board.exists(cell) || !board.cells[cell].mainPiece) return {};
     const BoardCell& target = board.cells[cell];
-    if (!direct && hasClosedDoor(target)) return {};
+    if (!direct && CellRules::hasClosedDoor(target)) return {};
     return pieceHit(target);
 }
 
@@ -144,7 +140,7 @@ std::vector<int> ClearEffectRules::jellyfishCandidates(const BoardState& board, 
         const int next = board.neighbour(cell, side);
         if (!board.exists(next)) continue;
         const BoardCell& around = board.cells[next];
-        if (!around.mainPiece || (PieceKinds::isFish(around.mainPiece->kind) && canFall(board, next)))
+        if (!around.mainPiece || (PieceKinds::isFish(around.mainPiece->kind) && canFall(around)))
             cells.push_back(next);
     }
     return cells;
@@ -184,13 +180,12 @@ OverlaySweep ClearEffectRules::sweepOverlays(const std::vector<PieceRecord>& ove
     return result;
 }
 
-bool ClearEffectRules::canFall(const BoardState& board, int cell) {
-    if (!board.exists(cell) || !board.cells[cell].mainPiece) return false;
-    const BoardCell& target = board.cells[cell];
+bool ClearEffectRules::canFall(const BoardCell& target) {
+    if (!target.exists || !target.mainPiece) return false;
     const PieceRecord& piece = *target.mainPiece;
     const bool movable = PieceKinds::isFish(piece.kind) ? piece.status != Paralysis
                                                         : piece.kind == Hedgehog || piece.kind == CoralSeed ||
                                                               piece.kind == Numismatics || piece.kind == Butterfly ||
                                                               piece.kind == BlackPearl;
-    return movable && !hasClosedDoor(target) && !hasOverlay(target, SeaGrass);
+    return movable && !CellRules::hasClosedDoor(target) && !hasOverlay(target, SeaGrass);
 }

@@ -3,6 +3,7 @@
 // and status, the cells the shell, the jellyfish and the eel reach, and what a clear does to a
 // cell's overlays. Pure rules over the board; the scene applies them and animates.
 #include <cstdint>
+#include <string_view>
 #include <unordered_set>
 #include <vector>
 
@@ -15,7 +16,7 @@ enum class HitReaction {
     Thaw,              // a frozen fish: Normal at once, the thaw plays over it
     Stage,             // the piece takes `status`
     RemoveAsTarget,    // counted with base 20, the cell emptied, its overlays cleared
-    SeedLeaves,        // the coral seed leaves uncounted; `growCoral` when the cell has no coral
+    SeedLeaves,        // the coral seed leaves uncounted; `growCoral` (and a sound) without coral
     IceThins,          // thick ice loses a layer (`status`); at 3 it becomes the cell's overlay
     EelFlees,          // see ClearEffectRules::eelHit
     ShellOpens,        // see ClearEffectRules::shellTargets
@@ -31,7 +32,7 @@ struct CellHit {
     bool venomHit = false;         // venom and octopuses do not spread this move
     bool growCoral = false;        // SeedLeaves
     bool becomesOverlay = false;   // IceThins from 3 to 2
-    const char* sound = "";        // "" for none
+    std::string_view sound = {};   // empty for none
 
     bool operator==(const CellHit&) const = default;
 };
@@ -91,6 +92,5 @@ public:
     static OverlaySweep sweepOverlays(const std::vector<PieceRecord>& overlays, bool withEelHouse);
 
     // The cell's piece may be moved by the fall.
-    static bool canFall(const BoardState& board, int cell);
-    static bool hasClosedDoor(const BoardCell& cell);
+    static bool canFall(const BoardCell& cell);
 };

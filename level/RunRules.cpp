@@ -192,16 +192,6 @@ std::vector<RunPlan> RunRules::clearingBlocks(ClearMarking& marking, const std::
     return plans;
 }
 
-std::vector<RunPlan> RunRules::clearingAll(ClearMarking& marking, const FoundRuns& runs, int a, int b) {
-    std::vector<RunPlan> plans;
-    for (const auto& [kind, list] : {std::pair{RunHorizontal, &runs.horizontal}, std::pair{RunVertical, &runs.vertical},
-                                     std::pair{RunCrossed, &runs.crossed}}) {
-        std::vector<RunPlan> more = clearingBlocks(marking, *list, kind, a, b);
-        plans.insert(plans.end(), more.begin(), more.end());
-    }
-    return plans;
-}
-
 std::string RunRules::comboSound(int comboCount) {
     return "combo_" + std::to_string(((comboCount % 8) + 8) % 8);
 }

@@ -59,8 +59,6 @@ public:
     static std::vector<RunPlan> clearingBlocks(ClearMarking& marking, const std::vector<std::vector<int>>& runs,
                                                int kind, int a, int b);
     static RunPlan clearingBlock(ClearMarking& marking, const std::vector<int>& run, int kind, int a, int b);
-    // The horizontal, then the vertical, then the crossed runs.
-    static std::vector<RunPlan> clearingAll(ClearMarking& marking, const FoundRuns& runs, int a, int b);
 
     // "combo_0" … "combo_7" by the clear steps already made in this move.
     static std::string comboSound(int comboCount);

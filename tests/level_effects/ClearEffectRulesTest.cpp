@@ -30,7 +30,7 @@ TEST_P(ReactionTable, Reacts) {
     EXPECT_TRUE(affected.count(0));
 }
 
-CellHit stage(int32_t status, bool animated, const char* sound = "") {
+CellHit stage(int32_t status, bool animated, std::string_view sound = {}) {
     return {.reaction = R::Stage, .status = status, .animated = animated, .sound = sound};
 }
 const CellHit kNone{};
@@ -68,7 +68,7 @@ INSTANTIATE_TEST_SUITE_P(
         ReactionCase{"Shell4", "Shell:4", false, kNone},
         ReactionCase{"CoralSeedWithoutCoral", "CoralSeed", false,
                      {.reaction = R::SeedLeaves, .growCoral = true, .sound = "coralnew"}},
-        ReactionCase{"CoralSeedOnCoral", "CoralSeed+Coral", false, {.reaction = R::SeedLeaves, .sound = "coralnew"}},
+        ReactionCase{"CoralSeedOnCoral", "CoralSeed+Coral", false, {.reaction = R::SeedLeaves}},
         ReactionCase{"ElectricEel0", "ElectricEel", false, {.reaction = R::EelFlees}},
         ReactionCase{"ElectricEel1", "ElectricEel:1", true, {.reaction = R::EelFlees}},
         ReactionCase{"JellyfishPink0", "JellyfishPink", false, stage(1, true)},
@@ -220,7 +220,7 @@ TEST(ClearEffectsFall, WhichPiecesMayFall) {
     // Bottom row 0-7, top row 8-15.
     const std::vector<bool> expected = {false, true, false, false, false, false, false, true,
                                         true, false, true, true, true, true, true, false};
-    for (int cell = 0; cell < 16; ++cell) EXPECT_EQ(ClearEffectRules::canFall(grid, cell), expected[cell]) << cell;
+    for (int cell = 0; cell < 16; ++cell) EXPECT_EQ(ClearEffectRules::canFall(grid.cells[cell]), expected[cell]) << cell;
 }
 
 }  // namespace

@@ -7,6 +7,18 @@
 
 namespace {
 
+// The runs of a board handled as the scene does: horizontal, then vertical, then crossed.
+std::vector<RunPlan> clearingAll(ClearMarking& marking, int a, int b) {
+    const FoundRuns runs = RunRules::findRuns(marking.board());
+    std::vector<RunPlan> plans;
+    for (const auto& [kind, list] : {std::pair{RunHorizontal, &runs.horizontal}, std::pair{RunVertical, &runs.vertical},
+                                     std::pair{RunCrossed, &runs.crossed}}) {
+        const std::vector<RunPlan> more = RunRules::clearingBlocks(marking, *list, kind, a, b);
+        plans.insert(plans.end(), more.begin(), more.end());
+    }
+    return plans;
+}
+
 struct RunCase {
     const char* name;
     const char* board;
@@ -27,8 +39,7 @@ class RunRulesTable : public testing::TestWithParam<RunCase> {};
 TEST_P(RunRulesTable, MakesFiresAndScores) {
     const RunCase& c = GetParam();
     ClearMarking marking(boardOf(c.board), {});
-    const FoundRuns runs = RunRules::findRuns(marking.board());
-    const std::vector<RunPlan> plans = RunRules::clearingAll(marking, runs, c.a, c.b);
+    const std::vector<RunPlan> plans = clearingAll(marking, c.a, c.b);
     ASSERT_EQ(plans.size(), c.runCount);
     const RunPlan& plan = plans.front();
     EXPECT_EQ(plan.specialCell, c.specialCell);
@@ -151,7 +162,7 @@ TEST(RunRulesTest, NoRunOnABoardWithoutThree) {
 
 TEST(RunRulesTest, ASadRunTurnsItsPlainFishSadFirst) {
     ClearMarking marking(boardOf("R R:5 R*2 R"), {});
-    RunRules::clearingAll(marking, RunRules::findRuns(marking.board()), -1, -1);
+    clearingAll(marking, -1, -1);
     EXPECT_EQ(stepsOf<mark::StatusChange>(marking),
               (std::vector<mark::StatusChange>{{0, Sad}, {2, Sad}, {3, Sad}}));
 }
@@ -161,7 +172,7 @@ TEST(RunRulesTest, HedgehogsMergeIntoTheSwappedCellAndScoreNothing) {
         G B G B
         B G B G
         Hedgehog Hedgehog Hedgehog G)"), {});
-    const std::vector<RunPlan> plans = RunRules::clearingAll(marking, RunRules::findRuns(marking.board()), 0, 4);
+    const std::vector<RunPlan> plans = clearingAll(marking, 0, 4);
     ASSERT_EQ(plans.size(), 1u);
     EXPECT_TRUE(plans[0].hedgehog);
     EXPECT_EQ(stepsOf<mark::HedgehogMerge>(marking), (std::vector<mark::HedgehogMerge>{{0, {1, 2}, true}}));
@@ -173,7 +184,7 @@ TEST(RunRulesTest, HedgehogsMergeIntoTheSwappedCellAndScoreNothing) {
 
 TEST(RunRulesTest, StageTwoHedgehogsMergeWithoutGrowing) {
     ClearMarking marking(boardOf("Hedgehog:2 Hedgehog:2 Hedgehog:2"), {});
-    RunRules::clearingAll(marking, RunRules::findRuns(marking.board()), -1, -1);
+    clearingAll(marking, -1, -1);
     EXPECT_EQ(stepsOf<mark::HedgehogMerge>(marking), (std::vector<mark::HedgehogMerge>{{1, {0, 2}, false}}));
     EXPECT_EQ(marking.board().cells[1].mainPiece->status, 2);
 }
