@@ -94,10 +94,11 @@ std::optional<SimRun> runOnce(const SimArguments& args, uint32_t seed, const std
     options.seed = seed;
     std::optional<SimRun> run;
     if (applyOptions(options, programFolder, error)) {
-        // No server: every request fails at once, so nothing the play does waits on one.
+        // No server: a loopback port where nothing listens, so every request fails at once and
+        // nothing the play does waits on one.
         engine::Settings settings = engine::Settings::current();
-        settings.serverHost.clear();
-        settings.shareHost.clear();
+        settings.serverHost = "127.0.0.1:1";
+        settings.shareHost = "127.0.0.1:1";
         engine::Settings::setCurrent(settings);
 
         startGame();
