@@ -15,15 +15,18 @@
 #include "engine/core/Geometry.h"
 #include "engine/core/Ref.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/Control.h"
 #include "level/BoardState.h"
 #include "level/BossInfo.h"
 #include "level/ElementType.h"
 #include "level/GameElement.h"
+#include "level/FigureStatus.h"
 #include "level/GameUtils.h"
 #include "level/RandomEngine.h"
 #include "model/PropsType.h"
 
 namespace engine {
+class ActionTimeline;
 class ControlButton;
 class Event;
 class Label;
@@ -85,6 +88,28 @@ public:
 
     // The board as the rules read it, derived from the pieces in `blocks`.
     BoardState boardState() const;
+
+    // --- role and boss figures ---
+    using RoleStatus = ::RoleStatus;
+    using BossStatus = ::BossStatus;
+    using enum ::RoleStatus;
+    using enum ::BossStatus;
+    // Shows the role in that status; refused while the same status or the attack plays. Answers
+    // the role's running timeline tagged with `status`, null when there is none.
+    engine::ActionTimeline* roleStatusChange(RoleStatus status);
+    // Shows the boss in that status unless the animation playing may not be interrupted by it.
+    void bossStatusChange(BossStatus status);
+    // The boss's idle loop on that timeline: "animation0", "animation0", "animation1", again.
+    void bossNormalAnimation(engine::ActionTimeline* timeline);
+    // The "x,y" offset a figure's timeline carries; (0, 0) without one.
+    static engine::Vec2 csbPos(engine::Node* node);
+    // The health bar and its label from the boss's hit points and the damage dealt.
+    void refreshBossBloodInfo();
+
+    // --- top bar and level start ---
+    void pauseBtnTouchUpInside(engine::Ref* sender, engine::Control::EventType event);
+    // Runs when the target panel has finished: the start of play.
+    void levelStartSequence();
 
     // --- tutorial overlay ---
     int courseStep = 0;
@@ -242,7 +267,14 @@ private:
     void readRoleBonuses();
     bool buildBoard(engine::TMXTiledMap* map, BuiltBoard& built);
     void buildDisplay(const BuiltBoard& built);
-    void buildBoardLayers();
+    // The display in the order it is drawn; lowerEdge is the top of the lower background.
+    float buildBackgrounds();
+    void buildRoleArea();
+    void buildBoardLayers(const BuiltBoard& built, float lowerEdge);
+    void buildGridPicture(const BuiltBoard& built);
+    void showFigures(float lowerEdge);
+    void buildTopBar();
+    void buildGoal(engine::Node* bar, float y);
     std::optional<std::string> levelFault(engine::TMXTiledMap* map) const;
 
     // Makes the pieces of the built board and puts them on their layers.

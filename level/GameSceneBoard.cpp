@@ -2,6 +2,7 @@
 // three layers, and the rule view of the pieces.
 #include <algorithm>
 
+#include "common/CommonUtils.h"
 #include "engine/core/Format.h"
 #include "engine/platform/JavaBridge.h"
 #include "engine/scene/Scene.h"
@@ -18,6 +19,7 @@ namespace {
 
 constexpr const char* kLogTag = "GameScene";
 const Size kBoardAreaSize(763, 779);
+constexpr float kTallBoardDrop = 88;
 
 }  // namespace
 
@@ -39,20 +41,27 @@ bool GameScene::buildBoard(TMXTiledMap* map, BuiltBoard& built) {
     return true;
 }
 
-// Step 7 as far as the board goes: the role bonuses, the board area and its layers, the pieces.
+// Step 7: the backgrounds, the role area, the board area with its grid, layers and pieces, the
+// figures above the board and the top bar, in the order they are drawn.
 void GameScene::buildDisplay(const BuiltBoard& built) {
     readRoleBonuses();
-    buildBoardLayers();
+    const float lowerEdge = buildBackgrounds();
+    buildRoleArea();
+    buildBoardLayers(built, lowerEdge);
     placePieces(built);
+    showFigures(lowerEdge);
+    buildTopBar();
 }
 
-// The board area and its three layers, centred on the screen until the level's display places it.
-void GameScene::buildBoardLayers() {
+// The board area hangs from the lower background's top; its layers are centred on the grid.
+void GameScene::buildBoardLayers(const BuiltBoard& built, float lowerEdge) {
     const Size screen = getContentSize();
+    const float drop = CommonUtils::designiPhoneX() ? kTallBoardDrop : 0;
     boardArea = Layer::create();
     boardArea->setContentSize(kBoardAreaSize);
-    boardArea->setPosition((screen.width - kBoardAreaSize.width) / 2, (screen.height - kBoardAreaSize.height) / 2);
+    boardArea->setPosition((screen.width - kBoardAreaSize.width) / 2, lowerEdge - kBoardAreaSize.height - drop);
     addChild(boardArea);
+    buildGridPicture(built);
 
     const Size layerSize(boardSize.width * cellSide, boardSize.height * cellSide);
     const Vec2 layerOrigin((kBoardAreaSize.width - layerSize.width) / 2, (kBoardAreaSize.height - layerSize.height) / 2);
@@ -119,11 +128,9 @@ void GameScene::placePieces(const BuiltBoard& built) {
     lastPearlColumn = built.lastPearlColumn;
     newElements = built.newElements;
     if (built.piranhaCell) {
-        // The role area shows it once the level's display is built; until then it waits hidden.
+        // The role area takes it in the same step of init.
         piranha = GameElement::create(Piranha, 0);
         piranha->pieceId = nextPieceId++;
-        piranha->setVisible(false);
-        addChild(piranha);
     }
 }
 

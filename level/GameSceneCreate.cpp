@@ -7,6 +7,7 @@
 #include "level/BuiltBoard.h"
 #include "level/GameScene.h"
 #include "level/LevelSource.h"
+#include "level/TargetLayer.h"
 #include "model/Role.h"
 
 using namespace engine;
@@ -68,7 +69,8 @@ bool GameScene::init() {
     if (!buildBoard(map.get(), built)) return false;
     buildDisplay(built);
     bindBoardTouches();
-    // The level-start panel comes with the target panel; until then the board stands idle.
+    // The target panel opens the play and hands over to the start of play when it is done.
+    if (TargetLayer* panel = TargetLayer::create(this, [this] { levelStartSequence(); })) addChild(panel);
     AdUtils::interstitialLoad();
     return true;
 }

@@ -10,8 +10,9 @@ and states a mark of their own shape ("fish-mark-…").
 Run it after changing the board art: python3 tools/board_catalog.py. Entries that this script
 does not make are kept as they are; the committed catalogs are what the asset builder copies.
 """
-import json
 import os
+
+from catalog_json import update, merged
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 TIMELINES = os.path.join(ROOT, "assets", "catalog", "timelines.json")
@@ -185,33 +186,6 @@ picture("game-target-digit.png", 190, 26)
 picture("game-light.png", 30, 30)
 picture("game-auxiliary-step.png", 30, 30)
 picture("game-auxiliary-time.png", 30, 30)
-
-
-def dump(value, indent=0, lead=0, width=118):
-    """JSON with every object or array that fits on its line written on one line."""
-    flat = json.dumps(value, ensure_ascii=False, separators=(", ", ": "))
-    if indent + lead + len(flat) <= width or not isinstance(value, (dict, list)) or not value:
-        return flat
-    pad, inner = " " * indent, " " * (indent + 2)
-    if isinstance(value, dict):
-        items = []
-        for key, item in value.items():
-            name = json.dumps(key, ensure_ascii=False) + ": "
-            items.append(inner + name + dump(item, indent + 2, len(name), width))
-        return "{\n" + ",\n".join(items) + "\n" + pad + "}"
-    return "[\n" + ",\n".join(inner + dump(item, indent + 2, 0, width) for item in value) + "\n" + pad + "]"
-
-
-def merged(kept, made):
-    """The entries made here replace their old forms; the others stay, first and in their order."""
-    return {**{k: v for k, v in kept.items() if k not in made}, **dict(sorted(made.items()))}
-
-
-def update(path, change):
-    with open(path, encoding="utf-8") as f:
-        catalog = json.load(f)
-    with open(path, "w", encoding="utf-8") as f:
-        f.write(dump(change(catalog)) + "\n")
 
 
 update(TIMELINES, lambda catalog: merged(catalog, timelines))
