@@ -19,8 +19,8 @@
 #include "level/BoardState.h"
 #include "level/BossInfo.h"
 #include "level/ElementType.h"
-#include "level/GameElement.h"
 #include "level/FigureStatus.h"
+#include "level/GameElement.h"
 #include "level/GameUtils.h"
 #include "level/RandomEngine.h"
 #include "model/PropsType.h"
@@ -29,6 +29,7 @@ namespace engine {
 class ActionTimeline;
 class ControlButton;
 class Event;
+class FiniteTimeAction;
 class Label;
 class Layer;
 class Node;
@@ -38,8 +39,10 @@ class TMXTiledMap;
 class Touch;
 }  // namespace engine
 
+class ClearMarking;
 struct BuiltBoard;
 struct PieceSpec;
+struct ScorePlay;
 enum class BoardLayer;
 enum class LimitPulse;
 
@@ -200,7 +203,7 @@ public:
     std::set<int> willClearCells;
     std::map<int, int> cellScores;
     std::map<int, bool> noTargetCells;
-    std::map<int, ElementSpec> pendingSpecials;
+    std::map<int, GameElement*> pendingSpecials;   // hidden on pieceLayer until the pass places them
     std::set<ElementType> sweptColours;
     // The bookkeeping of one move, kept through its chains. Pieces are held so that one removed
     // during the move is never mistaken for a new one made at its address.
@@ -214,6 +217,28 @@ public:
     bool videoPropOffer = false;
     PropsType videoPropType = None;
     PropsType freePropType = None;
+
+    // --- runs, special clears, score and targets ---
+    // Looks for runs after a swap of cells a and b, or after a fall (−1, −1); marks them, makes or
+    // fires their specials and starts the clear pass. False, with nothing changed, without a run.
+    bool clearCheck(int a, int b);
+    void clearingBlocks(std::vector<std::vector<int>>& runs, int kind, int a, int b);
+    // Marks one cell for the clear pass, firing the special standing there.
+    void checkWillClear(int cell);
+    // Fires a special of that kind (1 row, 2 column, 3 colour sweep, 4 bomb) at a cell; `partner`
+    // is the other piece of a swapped pair (sweeps only), else null.
+    void specialWillClear(int kind, int cell, GameElement* partner);
+    void superBombWillClear(int cell, int radius);
+    // A cell reached by a special: its seagrass goes (and counts), a fish in a state turns plain.
+    void readyForFishClear(Block& block);
+    // Books one piece leaving the board: score, training extra, target or boss damage, and the
+    // piece's way off the board. A null piece books nothing.
+    void realizeTarget(GameElement* piece, int baseScore, bool noTarget);
+    void addScore(float points);
+    // A collected icon has reached its target in the top bar.
+    void targetCountUpdate(ElementType type);
+    static constexpr const char* kBossHitFly = "BossHitFly";
+    static constexpr const char* kBossHit = "BossHit";
 
     // --- cells, the swap, limits, pass scheduling and board touches ---
     static constexpr const char* kSelectedMark = "SelectedMark";
@@ -283,6 +308,29 @@ private:
     engine::Node* layerOf(BoardLayer layer) const;
 
     int nextPieceId = 1;
+
+    // Runs, special clears and booking, on the scene's side.
+    ClearMarking passMarking() const;
+    // Takes the marking's pass sets and shows its steps in order.
+    void applyMarking(const ClearMarking& marking);
+    // Adds a board effect to `parent` at `position`, paused at frame 0, and answers the action that
+    // plays it once and removes it.
+    static engine::FiniteTimeAction* boardEffect(const std::string& file, engine::Node* parent,
+                                                 const engine::Vec2& position, float rotation = 0);
+    void removeSeaGrass(int cell, int32_t overlayId);
+    void showSweep(int cell, const std::vector<int>& fish, bool centreIsStarfish);
+    void showBombBlast(int cell);
+    void mergeHedgehogs(int cell, const std::vector<int>& movers, bool grows);
+    void makePendingSpecial(int cell, ElementType type, int32_t status);
+    ScorePlay scorePlay() const;
+    void showLights();
+    void playRemoval(GameElement* piece);
+    void flyToBoss(ElementType type, const engine::Vec2& world);
+    void flyToTarget(ElementType type, const engine::Vec2& world);
+    // A burst of three hits 0.1 s apart under `key`; a request while one plays is ignored.
+    void bossHitBurst(const char* key, const char* sound);
+    void starEarned(int star);
+    void showScore();
 
     // The board's touch listener on `underLayer`.
     void bindBoardTouches();
