@@ -54,7 +54,7 @@ struct BoardState {
 //   Shark IceBlock …   every other kind by its ElementType name; a kind without a name by its number
 //
 // A piece may carry, in this order: ":status", "*multiple", "^trainingExtra", "#tag" (each only
-// when not 0). Overlays follow the main piece (or "_") after "+", in file order. Examples:
+// when not 0), and last "~" when it is a 2 × 2 quarter that has lost its cover. Overlays follow the main piece (or "_") after "+", in file order. Examples:
 //
 //   R:5            a sad red fish
 //   B:1*2          a blue line fish (LineH) with multiple 2
@@ -62,6 +62,7 @@ struct BoardState {
 //   _+IceBlock:2   an empty cell under thin ice
 //   G+SnailWay+Line:3
 //   IceBlock:4+Channel:1#2
+//   Dolphin:3~     the bottom-left quarter of a dolphin, uncovered
 //
 //   const auto board = BoardText::parse(R"(
 //       . R    G

@@ -8,6 +8,7 @@ namespace {
 constexpr const char* kNoCell = ".";
 constexpr const char* kEmpty = "_";
 constexpr char kOverlay = '+';
+constexpr char kHidden = '~';
 
 // Index = ElementType value; "" where no kind has the value. The colour fish are one letter
 // so that a board of fish reads at a glance.
@@ -90,16 +91,20 @@ std::string BoardText::formatPiece(const PieceRecord& piece) {
     if (piece.multiple != 0) token += "*" + std::to_string(piece.multiple);
     if (piece.trainingExtra != 0) token += "^" + std::to_string(piece.trainingExtra);
     if (piece.tag != 0) token += "#" + std::to_string(piece.tag);
+    if (piece.hidden) token += kHidden;
     return token;
 }
 
-std::optional<PieceRecord> BoardText::parsePiece(const std::string& token) {
+std::optional<PieceRecord> BoardText::parsePiece(const std::string& written) {
+    const bool hidden = !written.empty() && written.back() == kHidden;
+    const std::string token = hidden ? written.substr(0, written.size() - 1) : written;
     size_t at = 0;
     while (at < token.size() && !isMark(token[at])) ++at;
     const std::optional<ElementType> kind = readKind(std::string_view(token).substr(0, at));
     if (!kind) return std::nullopt;
     PieceRecord piece;
     piece.kind = *kind;
+    piece.hidden = hidden;
     bool seen[4] = {};
     while (at < token.size()) {
         const char mark = token[at];

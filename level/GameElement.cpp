@@ -363,6 +363,11 @@ void GameElement::startAnimation(bool triggered) {
     }
 }
 
+void GameElement::setQuarterHidden(bool hidden) {
+    quarterHidden = hidden;
+    setVisible(!hidden);
+}
+
 PieceRecord GameElement::record() const {
-    return PieceRecord{elementType, elementStatus, multiple, trainingExtra, getTag(), pieceId};
+    return PieceRecord{elementType, elementStatus, multiple, trainingExtra, getTag(), pieceId, quarterHidden};
 }

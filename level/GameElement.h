@@ -54,6 +54,10 @@ public:
     engine::ActionTimeline* getTimeline() const { return timeline.get(); }
     bool hasTriggeredAnimation() const { return triggeredAnimation; }
 
+    // A 2 × 2 quarter that has lost its cover: the node hides and the rules read it as hidden.
+    void setQuarterHidden(bool hidden);
+    bool isQuarterHidden() const { return quarterHidden; }
+
     // The rule record; `tag` is the node's tag (the channel group), `id` is `pieceId`.
     PieceRecord record() const;
 
@@ -82,4 +86,5 @@ private:
     engine::RefPtr<engine::TimelineNode> timelineNode;
     engine::RefPtr<engine::ActionTimeline> timeline;
     bool triggeredAnimation = false;
+    bool quarterHidden = false;
 };

@@ -8,6 +8,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 #include "common/TrainingType.h"
@@ -278,6 +279,24 @@ public:
     void boardTouchMoved(engine::Touch* touch, engine::Event* event);
     void boardTouchEnded(engine::Touch* touch, engine::Event* event);
 
+    // --- clear effects on cells ---
+    static constexpr const char* kEelLight = "elec";
+    // A clear reaches the cell: directly (its own piece was marked) or from a removed neighbour.
+    // A cell reacts once per affected set.
+    void clearingAffect(int cell, std::unordered_set<int>& affected, bool direct);
+    // A clear on a cell applied to its overlays: one ice layer breaks, else a dark snail way lights.
+    void iceOrSnailWayClear(std::vector<GameElement*>& overlays);
+    // Every ice and seagrass overlay of the cell at once, its eel house too with `withEelHouse`.
+    void subElementsClearAll(Block& block, bool withEelHouse);
+    void sadFishToNormal(Block& block);
+    void paralysisFishToNormal(Block& block);
+    // The cell's piece may be moved by the fall.
+    bool isCanForFull(const Block& block) const;
+    // The light of an eel that swam into a house.
+    void eelLight(GameElement* eel);
+    // Breaks up every 2 × 2 piece none of whose cells still shows its own quarter.
+    void bigPieceCheck();
+
 private:
     // The level indices whose levels teach a prop: no video offer of a free prop there.
     static bool offersNoVideoProp(int levelIndex);
@@ -339,4 +358,20 @@ private:
     void showLimit(int shown, LimitPulse pulse);
     // The piece that carries the selection mark, kept with the selection.
     engine::RefPtr<GameElement> selectedPiece;
+
+    // The clear effects' steps.
+    void removeAsTarget(Block& block);
+    void destroyInHouse(Block& house);
+    void thinIce(Block& block, int status, bool becomesOverlay);
+    void coralSeedLeaves(Block& block, bool growCoral);
+    void eelFlees(Block& block, std::unordered_set<int>& affected);
+    void dischargeEel(Block& block);
+    void shellOpens(Block& block);
+    void jellyfishSplits(Block& block, std::unordered_set<int>& affected);
+    void playQuarterCover(engine::Vec2 position, ElementType kind, int corner);
+    void releaseBigPiece(GameElement* piece);
+    void fireStrike(engine::Vec2 from);
+    // Breaks the overlay ice at `ice`: at status 0 or below it is counted and leaves the list.
+    void breakOverlayIce(std::vector<GameElement*>& overlays, int ice);
+    void playRecovery(GameElement* fish, const char* pattern);
 };

@@ -11,5 +11,6 @@ struct PieceRecord {
     int32_t trainingExtra = 0;
     int32_t tag = 0;   // the channel group for channels, else 0
     int32_t id = 0;    // never reused within a play
+    bool hidden = false;   // a 2 × 2 quarter that has lost its cover
     bool operator==(const PieceRecord&) const = default;
 };

@@ -20,6 +20,7 @@ SPRITES = os.path.join(ROOT, "assets", "catalog", "sprites.json")
 
 LETTERS = "rgbypw"
 LOOP, REPLAY, TRANSITION = 40, 20, 20   # frame counts
+RECOVERY, COVER, RELEASE = 24, 20, 40   # a fish's thaw or healing, a 2 × 2 quarter's cover, a release
 
 sizes = {}
 timelines = {}
@@ -180,6 +181,27 @@ picture("game-rope.png", 84, 8)
 timeline("fish-piranha.csb", LOOP, [sprite("Body", picture("fish-piranha-body.png", 120, 110), keys=PULSE)],
          [133, 135])
 timeline("fish-cay.csb", REPLAY, [sprite("Body", picture("fish-cay-body.png", 80, 70), keys=WIGGLE)])
+
+# What clears leave behind: a fish thaws or heals with its mark fading, a quarter's cover falls
+# away, a broken 2 × 2 piece plays its release, and the fire's fireballs burst on the ice.
+FADE = [{"frame": 0, "opacity": 255, "scale": 1}, {"frame": RECOVERY, "opacity": 0, "scale": 1.4}]
+for c in LETTERS:
+    body = f"fish-{c}-body.png"
+    for state, mark, at in (("frozen", frozen, [-20, 16]), ("sick", sad, [0, -16]), ("eel", paralysis, [20, 16])):
+        timeline(f"fish-{state}-{c}-remove.csb", RECOVERY, [sprite("Body", body), sprite("Mark", mark, at, FADE)])
+timeline("fish-eel-electricity-remove.csb", RECOVERY,
+         [sprite("Burst", picture("fish-eel-electricity-burst.png", 60, 60), keys=BURST)])
+COVER_OFF = [{"frame": 0, "opacity": 255, "scale": 1}, {"frame": COVER, "opacity": 0, "scale": 1.3}]
+timeline("fish-dolphin-eel-remove.csb", COVER, [sprite("Net", "fish-dolphin-net.png", keys=COVER_OFF)])
+timeline("fish-fire-ice.csb", COVER, [sprite("Ice", picture("fish-fire-ice-melt.png", 83, 83), keys=COVER_OFF)])
+timeline("fish-fire-bomb.csb", COVER, [sprite("Blast", picture("fish-fire-blast.png", 60, 60), keys=BURST)])
+timeline("fish-dolphin-call.csb", RELEASE, [sprite("Body", "fish-dolphin-body.png", keys=[
+    {"frame": 0, "position": [0, 0], "opacity": 255}, {"frame": RELEASE, "position": [0, 120], "opacity": 0}])],
+         [167, 167])
+timeline("fish-fire-spin.csb", RELEASE, [sprite("Body", "fish-fire-body.png", keys=[
+    {"frame": 0, "rotation": 0, "opacity": 255}, {"frame": RELEASE, "rotation": 720, "opacity": 0}])], [167, 167])
+picture("game-fish-eel-light.png", 83, 83)
+picture("game-fire-bomb.png", 40, 40)
 
 # The marks of plain colour fish.
 picture("game-target-digit.png", 190, 26)
