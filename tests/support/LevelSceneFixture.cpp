@@ -18,6 +18,12 @@ using namespace engine;
 
 namespace {
 
+bool startPanelShows(const GameScene* level) {
+    for (Node* child : level->getChildren())
+        if (dynamic_cast<TargetLayer*>(child)) return true;
+    return false;
+}
+
 std::string readText(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
     std::ostringstream text;
@@ -73,6 +79,17 @@ GameScene* LevelSceneTest::openLevel(const std::string& tmxText, int levelIndex,
     if (!level) return nullptr;
     Director::getInstance()->replaceScene(level);
     frames(1);
+    return game();
+}
+
+GameScene* LevelSceneTest::openPlay(const std::string& tmxText, int levelIndex, uint32_t seed) {
+    GameScene* level = openLevel(tmxText, levelIndex, seed);
+    if (!level) return nullptr;
+    for (int frame = 0; frame < kSettleFrameBudget && startPanelShows(level); ++frame) frames(1);
+    EXPECT_FALSE(startPanelShows(level)) << "the level-start panel did not close";
+    // The first settle hands the board over; a board without a move stays with the reshuffle.
+    for (int frame = 0; frame < kSettleFrameBudget && level->busy && level->playEnd == PlayEnd::None; ++frame)
+        frames(1);
     return game();
 }
 
