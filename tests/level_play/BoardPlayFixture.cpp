@@ -28,6 +28,7 @@ GameScene* BoardPlayTest::openPlay(const std::string& type, int limit) {
     GameScene* scene = openLevel(playLevel(type, limit));
     // The board has no move: once play started, the reshuffle would take it over.
     withoutStart();
+    waitForPanel();
     return scene;
 }
 

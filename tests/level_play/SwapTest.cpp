@@ -75,9 +75,12 @@ TEST_F(SwapTest, TheArmedExchangeSwapsAcrossAWallAndMovesACoralSeed) {
     EXPECT_EQ(effectCount("swap"), 1);
     frames(10);
     expectAt(left, home(kWallRight));
-    ASSERT_TRUE(waitUntilSettled());
+    // The board has no move, so the move ends with the reshuffle; a fresh play takes the second swap.
+    advance(2);
     EXPECT_FALSE(scene->armedProps[3]) << "a swap that stays spends the Exchange";
 
+    scene = openPlay();
+    ASSERT_NE(scene, nullptr);
     scene->armedProps[3] = true;
     tapCell(kSeedCell);
     EXPECT_EQ(scene->selectedCell, kSeedCell);

@@ -52,6 +52,11 @@ class RunScoreSceneTest : public LevelSceneTest {
 protected:
     void SetUp() override {
         LevelSceneTest::SetUp();
+        // Each test starts a minute after the last, so a sound played one by one in an earlier
+        // test never silences one here.
+        static int64_t start = 0;
+        start += 60'000'000;
+        processMicros = start;
         AudioEngine::setProcessClock([this] { return processMicros; });
     }
     void TearDown() override {
@@ -65,7 +70,7 @@ protected:
     }
 
     RecordingAudio audio;
-    int64_t processMicros = 1'000'000;
+    int64_t processMicros = 0;
 };
 
 using RunSceneTest = RunScoreSceneTest;
@@ -139,6 +144,7 @@ TEST_F(SpecialSceneTest, TwoLineFishInARowFireWithOneSoundAndHoldTheOverLayer) {
 TEST_F(ScoreSceneTest, ARunOfThreeScoresFifteenAndACountedFishFliesWithoutRemoval) {
     GameScene* scene = openLevel(levelOf(kRowOfFour, "FishRed:1"));
     ASSERT_NE(scene, nullptr);
+    withoutStart();   // the row of four stays for the test to count by hand
     const TargetAndRealized& target = scene->targets[FishRed];
     ASSERT_NE(target.countLabel, nullptr);
     ASSERT_NE(target.completedIcon, nullptr);

@@ -82,11 +82,17 @@ GameScene* LevelSceneTest::openLevel(const std::string& tmxText, int levelIndex,
     return game();
 }
 
+void LevelSceneTest::waitForPanel() {
+    GameScene* level = game();
+    if (!level) return;
+    for (int frame = 0; frame < kSettleFrameBudget && startPanelShows(level); ++frame) frames(1);
+    EXPECT_FALSE(startPanelShows(level)) << "the level-start panel did not close";
+}
+
 GameScene* LevelSceneTest::openPlay(const std::string& tmxText, int levelIndex, uint32_t seed) {
     GameScene* level = openLevel(tmxText, levelIndex, seed);
     if (!level) return nullptr;
-    for (int frame = 0; frame < kSettleFrameBudget && startPanelShows(level); ++frame) frames(1);
-    EXPECT_FALSE(startPanelShows(level)) << "the level-start panel did not close";
+    waitForPanel();
     // The first settle hands the board over; a board without a move stays with the reshuffle.
     for (int frame = 0; frame < kSettleFrameBudget && level->busy && level->playEnd == PlayEnd::None; ++frame)
         frames(1);
@@ -96,13 +102,8 @@ GameScene* LevelSceneTest::openPlay(const std::string& tmxText, int levelIndex, 
 void LevelSceneTest::withoutStart() {
     GameScene* level = game();
     if (!level) return;
-    std::vector<TargetLayer*> panels;
     for (engine::Node* child : level->getChildren())
-        if (auto* panel = dynamic_cast<TargetLayer*>(child)) panels.push_back(panel);
-    for (TargetLayer* panel : panels) {
-        panel->startCallback = nullptr;
-        panel->removeFromParent();
-    }
+        if (auto* panel = dynamic_cast<TargetLayer*>(child)) panel->startCallback = nullptr;
 }
 
 GameScene* LevelSceneTest::game() const { return dynamic_cast<GameScene*>(scene()); }
