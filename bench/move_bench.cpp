@@ -5,9 +5,9 @@
 //   NineByNine:  a 9 × 9 board of random fish in five colours and nothing else.
 //
 // Each iteration is one move: the first run-making swap a plain scan of the board finds, made
-// through swapBlock with its cell selected, then frames until the scene is no longer busy and its
-// pass and fall are no longer scheduled. A play whose limit is spent, or whose board offers no
-// run, is opened afresh with the next seed, outside the timing.
+// through swapBlock with its cell selected, then frames until the scene is no longer busy and the
+// board has settled. A play whose limit is spent, or whose board offers no run, is opened afresh
+// with the next seed, outside the timing.
 // Counters: moves per second, frames per move and microseconds per frame (the frame loop alone),
 // all in CPU time, which a busy shared machine disturbs less than the wall clock.
 #include <benchmark/benchmark.h>
@@ -125,9 +125,15 @@ bool startPanelShows(const GameScene* scene) {
     return false;
 }
 
-bool moveRunning(const GameScene* scene) {
-    return scene->busy || scene->isScheduled(GameScene::kWaitReadyForClear) ||
-           scene->isScheduled(GameScene::kWaitClearing);
+// Not busy, no pass or fall scheduled, and nothing left playing on the board layers: the removal
+// of a piece that leaves as the fall starts may outlast the fall that ends the move. (The pieces
+// move only through the layers' actions.)
+bool settled(const GameScene* scene) {
+    if (scene->busy || scene->isScheduled(GameScene::kWaitReadyForClear) || scene->isScheduled(GameScene::kWaitClearing))
+        return false;
+    for (const Node* layer : {scene->underLayer, scene->pieceLayer, scene->overLayer})
+        if (layer && layer->getNumberOfRunningActions() > 0) return false;
+    return true;
 }
 
 // A Director on the phone frame and design size of the game, the null renderer, stores in a
@@ -180,7 +186,7 @@ public:
         Director::getInstance()->replaceScene(scene);
         for (int frame = 0; frame < kStartFrameBudget; ++frame) {
             Director::getInstance()->mainLoop(kFrame);
-            if (frame > 0 && !startPanelShows(scene) && !moveRunning(scene)) return scene;
+            if (frame > 0 && !startPanelShows(scene) && settled(scene)) return scene;
         }
         return nullptr;
     }
@@ -226,7 +232,7 @@ void playMoves(benchmark::State& state, const std::string& levelText, int levelI
         scene->swapBlock(swap->first, swap->second);
         int frame = 0;
         const double start = threadCpuMicros();
-        for (; frame < kMoveFrameBudget && moveRunning(scene); ++frame) Director::getInstance()->mainLoop(kFrame);
+        for (; frame < kMoveFrameBudget && !settled(scene); ++frame) Director::getInstance()->mainLoop(kFrame);
         frameMicros += threadCpuMicros() - start;
         if (frame == kMoveFrameBudget) {
             state.SkipWithError("a move did not settle within the frame budget");
