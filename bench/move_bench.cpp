@@ -4,10 +4,10 @@
 //   LevelSix:    assets/levels/level_6.tmx as it ships (walls, channels, ice, pearls, jellyfish).
 //   NineByNine:  a 9 × 9 board of random fish in five colours and nothing else.
 //
-// Each iteration is one move: the first run-making swap a plain scan of the board finds, made
-// through swapBlock with its cell selected, then frames until the scene is no longer busy and the
-// board has settled. A play whose limit is spent, or whose board offers no run, is opened afresh
-// with the next seed, outside the timing.
+// Each iteration is one move: the move the hint would show (the move search), made through
+// swapBlock with its cell selected, then frames until the scene is no longer busy and the board
+// has settled, or the play has ended. A play whose limit is spent, or whose board offers no move,
+// is opened afresh with the next seed, outside the timing.
 // Counters: moves per second, frames per move and microseconds per frame (the frame loop alone),
 // all in CPU time, which a busy shared machine disturbs less than the wall clock.
 #include <benchmark/benchmark.h>
@@ -34,10 +34,9 @@
 #include "engine/platform/JavaBridge.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Scene.h"
-#include "level/CellRules.h"
 #include "level/GameScene.h"
 #include "level/LevelSource.h"
-#include "level/RunRules.h"
+#include "level/MoveSearch.h"
 #include "level/TargetLayer.h"
 #include "model/Role.h"
 
@@ -85,38 +84,12 @@ std::string nineByNineLevel() {
     return out.str();
 }
 
-// Whether the piece in `cell` stands in a run of three or more across or up.
-bool inRun(const BoardState& board, int cell) {
-    if (!board.cells[cell].mainPiece) return false;
-    const PieceRecord& piece = *board.cells[cell].mainPiece;
-    if (!RunRules::joins(board, piece, cell)) return false;
-    for (const auto& [back, ahead] : {std::pair{OrientationLeft, OrientationRight}, std::pair{OrientationDown, OrientationUp}}) {
-        int length = 1;
-        for (const GEOrientation side : {back, ahead})
-            for (int next = board.neighbour(cell, side); next >= 0 && RunRules::joins(board, piece, next);
-                 next = board.neighbour(next, side))
-                ++length;
-        if (length >= RunRules::kMinRun) return true;
-    }
-    return false;
-}
-
-// The first swap in cell order (the right neighbour before the one above) that makes a run.
-std::optional<std::pair<int, int>> findRunMakingSwap(const GameScene& scene) {
-    BoardState board = scene.boardState();
-    const auto pickable = [&board](int cell) { return cell >= 0 && CellRules::isEnabled(board.cells[cell], false); };
-    for (int cell = 0; cell < static_cast<int>(board.cells.size()); ++cell) {
-        if (!pickable(cell)) continue;
-        for (const GEOrientation side : {OrientationRight, OrientationUp}) {
-            const int other = board.neighbour(cell, side);
-            if (!pickable(other) || !scene.isCanSwap(cell, other)) continue;
-            std::swap(board.cells[cell].mainPiece, board.cells[other].mainPiece);
-            const bool run = inRun(board, cell) || inRun(board, other);
-            std::swap(board.cells[cell].mainPiece, board.cells[other].mainPiece);
-            if (run) return std::pair{cell, other};
-        }
-    }
-    return std::nullopt;
+// The move the hint would show, while the board offers one.
+std::optional<std::pair<int, int>> hintMove(const GameScene& scene) {
+    if (scene.busy || scene.endState != 0 || scene.playEnd != PlayEnd::None) return std::nullopt;
+    const MoveHint hint = MoveSearch::find(scene.boardState(), scene.swapBarriers, scene.exchangeArmed());
+    if (!hint.found()) return std::nullopt;
+    return std::pair{hint.from, hint.to};
 }
 
 bool startPanelShows(const GameScene* scene) {
@@ -212,12 +185,12 @@ void playMoves(benchmark::State& state, const std::string& levelText, int levelI
 
     for (auto _ : state) {
         std::optional<std::pair<int, int>> swap;
-        if (scene && scene->endState == 0) swap = findRunMakingSwap(*scene);
+        if (scene) swap = hintMove(*scene);
         if (!swap) {
             state.PauseTiming();
             for (int attempt = 0; attempt < 20 && !swap; ++attempt) {
                 scene = stage.open(levelIndex, seed++);
-                if (scene) swap = findRunMakingSwap(*scene);
+                if (scene) swap = hintMove(*scene);
             }
             ++plays;
             state.ResumeTiming();
@@ -232,7 +205,8 @@ void playMoves(benchmark::State& state, const std::string& levelText, int levelI
         scene->swapBlock(swap->first, swap->second);
         int frame = 0;
         const double start = threadCpuMicros();
-        for (; frame < kMoveFrameBudget && !settled(scene); ++frame) Director::getInstance()->mainLoop(kFrame);
+        for (; frame < kMoveFrameBudget && !settled(scene) && scene->playEnd == PlayEnd::None; ++frame)
+            Director::getInstance()->mainLoop(kFrame);
         frameMicros += threadCpuMicros() - start;
         if (frame == kMoveFrameBudget) {
             state.SkipWithError("a move did not settle within the frame budget");
