@@ -102,16 +102,11 @@ TEST_F(TargetPanelTest, ATrainingGameHidesNothing) {
 TEST_F(TargetPanelTest, ATapDuringThePanelReachesNothingBelowIt) {
     GameScene* level = openLevel(hud_levels::collect());
     ASSERT_TRUE(level);
-    int boardTouches = 0;
-    auto* listener = EventListenerTouchOneByOne::create();
-    listener->setSwallowTouches(true);
-    listener->onTouchBegan = [&boardTouches](Touch*, Event*) { ++boardTouches; return true; };
-    level->getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener, level->underLayer);
     tapCell(4);
-    EXPECT_EQ(boardTouches, 0);
+    EXPECT_EQ(level->selectedCell, -1) << "the panel swallows the tap";
     frames(kOneTargetFrames + 5);
     tapCell(4);
-    EXPECT_EQ(boardTouches, 1);
+    EXPECT_EQ(level->selectedCell, 4) << "the board takes taps once the panel is gone";
 }
 
 TEST_F(TargetPanelTest, AnEmptyCallbackFinishesCleanly) {

@@ -24,7 +24,7 @@ std::string BoardPlayTest::playLevel(const std::string& type, int limit) {
     return doc.text();
 }
 
-GameScene* BoardPlayTest::openPlay(const std::string& type, int limit) { return openLevel(playLevel(type, limit)); }
+GameScene* BoardPlayTest::openPlay(const std::string& type, int limit) { return LevelSceneTest::openPlay(playLevel(type, limit)); }
 
 bool BoardPlayTest::wiggling(int cell) const {
     const engine::ActionTimeline* timeline = piece(cell)->getTimeline();

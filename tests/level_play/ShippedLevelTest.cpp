@@ -7,7 +7,7 @@ namespace {
 using ShippedLevelTest = BoardPlayTest;
 
 TEST_F(ShippedLevelTest, LevelSixSelectsSwapsAndBumpsAtItsWalls) {
-    GameScene* scene = openLevel(shippedLevel("level_6.tmx"), 5, 7);
+    GameScene* scene = openPlay(shippedLevel("level_6.tmx"), 5, 7);
     ASSERT_NE(scene, nullptr);
     const int columns = static_cast<int>(scene->boardSize.width);
     int open = -1, walled = -1, across = -1;

@@ -9,7 +9,6 @@
 #include "engine/ui/ControlButton.h"
 #include "level/GameElement.h"
 #include "level/GameScene.h"
-#include "level/TargetLayer.h"
 #include "model/Props.h"
 #include "model/PurchasePropsLayer.h"
 #include "tests/level_props/PropsLevel.h"
@@ -49,15 +48,8 @@ protected:
     }
     GameScene* open(int levelIndex = kAllProps, const std::vector<std::string>& rows = kBoard,
                     const std::vector<std::pair<std::string, std::string>>& extra = {}) {
-        scene = openLevel(propsLevel(rows, extra), levelIndex, 1);
-        // The target panel takes the touches until it has shown the goal.
-        for (int step = 0; scene && step < 40 && panelShows(); ++step) advance(0.25);
+        scene = openPlay(propsLevel(rows, extra), levelIndex, 1);
         return scene;
-    }
-    bool panelShows() const {
-        for (Node* child : scene->getChildren())
-            if (dynamic_cast<TargetLayer*>(child)) return true;
-        return false;
     }
     void setVideoReady(bool ready) { bridge->answer("videoIsReady", ready ? "1" : "0"); }
     static void hold(PropsType type, int count) {

@@ -10,12 +10,19 @@
 #include "level/GameElement.h"
 #include "level/GameScene.h"
 #include "level/LevelSource.h"
+#include "level/TargetLayer.h"
 #include "model/Role.h"
 #include "tests/support/ModelTestSupport.h"
 
 using namespace engine;
 
 namespace {
+
+bool startPanelShows(const GameScene* level) {
+    for (Node* child : level->getChildren())
+        if (dynamic_cast<TargetLayer*>(child)) return true;
+    return false;
+}
 
 std::string readText(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
@@ -72,6 +79,14 @@ GameScene* LevelSceneTest::openLevel(const std::string& tmxText, int levelIndex,
     if (!level) return nullptr;
     Director::getInstance()->replaceScene(level);
     frames(1);
+    return game();
+}
+
+GameScene* LevelSceneTest::openPlay(const std::string& tmxText, int levelIndex, uint32_t seed) {
+    GameScene* level = openLevel(tmxText, levelIndex, seed);
+    if (!level) return nullptr;
+    for (int frame = 0; frame < kSettleFrameBudget && startPanelShows(level); ++frame) frames(1);
+    EXPECT_FALSE(startPanelShows(level)) << "the level-start panel did not close";
     return game();
 }
 

@@ -32,6 +32,9 @@ protected:
     GameScene* createLevel(const std::string& tmxText, int levelIndex = 0, uint32_t seed = 1);
     // createLevel, then makes it the running scene (one frame). Fails the test when refused.
     GameScene* openLevel(const std::string& tmxText, int levelIndex = 0, uint32_t seed = 1);
+    // openLevel, then runs frames until the level-start panel has closed and the board takes touches.
+    // Fails the test when the panel is still there after the budget.
+    GameScene* openPlay(const std::string& tmxText, int levelIndex = 0, uint32_t seed = 1);
     // The running scene as a level scene; null when another scene runs.
     GameScene* game() const;
 
