@@ -23,6 +23,7 @@
 #include "level/FigureStatus.h"
 #include "level/GameElement.h"
 #include "level/GameUtils.h"
+#include "level/PlayEnd.h"
 #include "level/RandomEngine.h"
 #include "model/PropsType.h"
 
@@ -42,6 +43,9 @@ class Touch;
 
 class ClearMarking;
 struct BuiltBoard;
+struct FallContext;
+struct FallResult;
+struct SwapPlan;
 struct PieceSpec;
 struct ScorePlay;
 enum class BoardLayer;
@@ -260,8 +264,6 @@ public:
     // Runs when the swap animation ends: origin is the selected cell, target the cell its piece
     // moved into.
     void afterSwap(int origin, int target);
-    // The pieces of both cells back to their own cells in 1/6 s, then the board is free again.
-    void slideBackSwap(int a, int b);
     void resetForClear(bool keepMoveState);
     // Schedules the clear pass; a chain (or an Exchange swap) arms no creature turn at its end.
     void doClear(bool chain);
@@ -297,17 +299,59 @@ public:
     // Breaks up every 2 × 2 piece none of whose cells still shows its own quarter.
     void bigPieceCheck();
 
+    // --- swap resolution, the clear pass, fall and refill ---
+    static constexpr const char* kAutoTips = "AutoTips";
+    // The end of the slide back of a swap without a run: the pieces return to their cells.
+    void swapBack(int origin, int target);
+    // Spends one use of the prop, the free one first; false when the player has none.
+    bool useProps(PropsType type);
+    // Disarms every prop, then arms `type` when its button has a use mark; a type without a
+    // button only disarms.
+    void propsSelect(PropsType type);
+    bool isCanAutoMoveTo(int from, int to, bool throughChannel) const;
+    bool isNearbyCanForFull(int cell) const;
+    // Runs when the fall's animation has ended: the board's turn after the fall.
+    void afterFall();
+    // Set by the turn after a fall: the next fall darkens the lit snail-way tiles again.
+    bool snailWayResetPending = false;
+
+    // --- after-fall turn, end check, praise and hints ---
+    static constexpr const char* kPraise = "Praise";
+    static constexpr float kHintInterval = 5.0f;
+    // What the lesson dispatch did: nothing shown (the hints follow), a step shown or the hints
+    // suppressed (no hints), or it ran the whole check again itself.
+    enum class LessonOutcome { NothingShown, Shown, ReRun };
+    // The stages of other parts of the turn; each answers whether it changed the board.
+    bool snailsAdvance();
+    bool creatureTurn();
+    bool bossTurn();
+    bool pearlsLeave();
+    // True when the conveyors have pieces to move and their wait tick took over.
+    bool conveyorsMove();
+    void eelArrivalsDischarge();
+    // Win, spent limit or the next move.
+    void endCheck();
+    // Bonus time, one step per settle, ending in the win popup.
+    void bonusStep();
+    // The popups that end a play on the board.
+    void showContinueOffer(bool isTime);
+    void showTrainingResult();
+    void showFailed();
+    // Rearranges the movable pieces so that a move exists, then lets them fall; with `showNotice`
+    // it says so. The level is lost when no arrangement has a move.
+    void blockRefresh(bool showNotice);
+    // Hands the next move to the player: reshuffle, praise, lessons and hints.
+    void autoTipsCheck();
+    LessonOutcome lessonDispatch();
+    void autoTipsTick(const std::set<int>& cells);
+    // How the play ended on the board; None while it goes on.
+    PlayEnd playEnd = PlayEnd::None;
+    int tipsCheckDepth = 0;
+
     // --- reshuffle and props in play ---
     static constexpr const char* kPropsUseMark = "PropsUseMark";
     static constexpr const char* kPropsNum = "PropsNum";
     static constexpr const char* kPropsFreeMark = "PropsFreeMark";
-    // Rearranges the movable pieces so that a move exists, then lets them fall; the level is lost
-    // when no arrangement has one.
-    void blockRefresh(bool showNotice);
-    // Disarms every prop, then arms `type` when its button has a use mark; None only disarms.
-    void propsSelect(PropsType type);
-    // Spends one use of the prop, the free one first; false when the player has none.
-    bool useProps(PropsType type);
     bool enoughPropsNum(PropsType type) const;
     void propsBtnTouchUpInside(engine::Ref* sender, engine::Control::EventType event);
     // The close of the purchase popup opened from the prop's button.
@@ -315,11 +359,6 @@ public:
     void anchorHit(int cell);
     void netHit(int cell);
     void magicHit(GameElement* piece);
-    // Offers the next move once the board has settled, reshuffling a board without one.
-    void autoTipsCheck();
-    // The exit a play took while its popup is still to come ("no-move" for a board no reshuffle
-    // could mend); empty while playing.
-    std::string exitTaken;
 
 private:
     // The level indices whose levels teach a prop: no video offer of a free prop there.
@@ -351,6 +390,13 @@ private:
     engine::Node* layerOf(BoardLayer layer) const;
 
     int nextPieceId = 1;
+
+    // Swap resolution, the clear pass and the fall, on the scene's side.
+    void fireCombination(const SwapPlan& plan);
+    void accountSwap();
+    void placePendingSpecials();
+    FallContext fallContext() const;
+    void applyFall(const FallResult& fall);
 
     // Runs, special clears and booking, on the scene's side.
     ClearMarking passMarking() const;
@@ -407,4 +453,12 @@ private:
     // Breaks the overlay ice at `ice`: at status 0 or below it is counted and leaves the list.
     void breakOverlayIce(std::vector<GameElement*>& overlays, int ice);
     void playRecovery(GameElement* fish, const char* pattern);
+
+    // The after-fall turn's own steps.
+    void applyMultiplesAndFrost();
+    void darkenSnailWays();
+    void showPraise();
+    void armHints(const std::set<int>& cells);
+    // A popup that is not built yet: the end is recorded and the board stays locked under it.
+    void recordPlayEnd(PlayEnd end, const std::string& what);
 };

@@ -8,6 +8,8 @@ using PassSchedulingTest = BoardPlayTest;
 TEST_F(PassSchedulingTest, OnlyAPassThatIsNoChainArmsTheBoardsTurn) {
     GameScene* scene = openPlay();
     ASSERT_NE(scene, nullptr);
+    // The board starts without a move: its reshuffle and fall come first.
+    ASSERT_TRUE(waitUntilSettled());
     scene->clearOver(true);
     EXPECT_FALSE(scene->creatureTurnPending);
     EXPECT_FALSE(scene->conveyorTurnPending);
@@ -28,7 +30,8 @@ TEST_F(PassSchedulingTest, ScheduledAgainAPassReplacesTheOneWaiting) {
     EXPECT_TRUE(scene->isScheduled(GameScene::kWaitReadyForClear));
     frames(1);
     EXPECT_FALSE(scene->isScheduled(GameScene::kWaitReadyForClear));
-    EXPECT_TRUE(settled());
+    // The one pass that ran hands over to the fall.
+    EXPECT_TRUE(scene->isScheduled(GameScene::kWaitClearing));
 }
 
 TEST_F(PassSchedulingTest, TheResetKeepsOrStartsTheMoveState) {

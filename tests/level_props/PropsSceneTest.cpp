@@ -367,7 +367,7 @@ TEST_F(PropsScene, ABoardWithoutALineLosesTheLevel) {
     ASSERT_TRUE(open(kAllProps, {"FishRed Shark FishRed", "Shark FishRed Shark", "FishRed Shark FishRed"}));
     const std::string before = boardText();
     scene->blockRefresh(true);
-    EXPECT_EQ(scene->exitTaken, "no-move");
+    EXPECT_EQ(scene->playEnd, PlayEnd::NoMove);
     EXPECT_TRUE(scene->busy);
     EXPECT_EQ(boardText(), before);
 }
@@ -398,6 +398,7 @@ TEST_F(PropsScene, TheAnchorByKindOnTheBoard) {
         }
         const bool pearl = scene->blocks[4].mainElement && scene->blocks[4].mainElement->getElementType() == BlackPearl;
         scene->busy = true;
+        scene->unschedule(GameScene::kWaitClearing);   // the first settle of the play
         scene->anchorHit(4);
         const GameElement* piece = scene->blocks[4].mainElement;
         std::string token = piece ? BoardText::formatPiece(piece->record()) : "_";
