@@ -161,6 +161,20 @@ TEST_F(PropsScene, PressesArmDisarmAndRefuse) {
     EXPECT_EQ(played("click"), clicks);
 }
 
+TEST_F(PropsScene, TheButtonsTakeTaps) {
+    hold(Net, 1);
+    ASSERT_TRUE(open());
+    ASSERT_TRUE(waitUntilSettled());
+    ControlButton* net = button(Net);
+    const Size size = net->getContentSize();
+    const Vec2 centre = net->convertToWorldSpace(Vec2(size.width / 2, size.height / 2));
+    tap(centre);
+    EXPECT_TRUE(scene->armedProps[1]);
+    EXPECT_EQ(played("click"), 1);
+    tap(centre);
+    EXPECT_FALSE(scene->armedProps[1]);
+}
+
 TEST_F(PropsScene, APressDropsTheSelection) {
     hold(Magic, 1);
     ASSERT_TRUE(open());
