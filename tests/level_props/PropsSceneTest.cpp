@@ -401,6 +401,8 @@ TEST_F(PropsScene, TheAnchorByKindOnTheBoard) {
         {"Hedgehog_0", "Hedgehog:2"},
         {"TortoiseEgg_0", "TortoiseEgg:2"},
         {"JellyfishColor", "_"},
+        {"Shell", "Shell:4"},                 // closed to its last stage, then opened
+        {"JellyfishPink", "JellyfishPink:1"},   // splitting: it leaves once its young have swum out
     };
     for (const Case& c : cases) {
         ASSERT_TRUE(open(kAllProps, {"FishPurple FishWhite FishPurple", std::string("FishWhite ") + c.middle + " FishWhite",
