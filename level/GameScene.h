@@ -303,10 +303,9 @@ public:
     static constexpr const char* kAutoTips = "AutoTips";
     // The end of the slide back of a swap without a run: the pieces return to their cells.
     void swapBack(int origin, int target);
-    // Spends one use of the prop, the free one first; false when the player has none.
+    // Spends an armed prop; false when it was not spent.
     bool useProps(PropsType type);
-    // Disarms every prop, then arms `type` when its button has a use mark; a type without a
-    // button only disarms.
+    // Arms that prop; a type without a button disarms every prop.
     void propsSelect(PropsType type);
     bool isCanAutoMoveTo(int from, int to, bool throughChannel) const;
     bool isNearbyCanForFull(int cell) const;
@@ -337,8 +336,7 @@ public:
     void showContinueOffer(bool isTime);
     void showTrainingResult();
     void showFailed();
-    // Rearranges the movable pieces so that a move exists, then lets them fall; with `showNotice`
-    // it says so. The level is lost when no arrangement has a move.
+    // Shuffles the board so that a move exists; with `showNotice` it says so.
     void blockRefresh(bool showNotice);
     // Hands the next move to the player: reshuffle, praise, lessons and hints.
     void autoTipsCheck();

@@ -24,7 +24,6 @@ using testing_support::RecordingAudio;
 using testing_support::RecordingBridge;
 
 constexpr int kAllProps = 62;   // every prop unlocked and a video offer
-constexpr int kTapEvent = 32;
 
 // Three rows, top row first: cell 0 is the bottom-left one.
 const std::vector<std::string> kBoard{
