@@ -31,6 +31,8 @@ bool GameScene::offersNoVideoProp(int levelIndex) {
 
 void GameScene::onEnter() {
     Scene::onEnter();
+    // Entering resumes every node: the armed lights wait paused until a prop is armed.
+    propsSelect(None);
     playMusic();
     AdUtils::bannerLoad(true, CommonUtils::designMarginBottom());
 }
@@ -61,7 +63,3 @@ void GameScene::levelStartSequence() {
     clearOver(true);
     if (limitType == LimitTime) scheduleUpdate();
 }
-
-// The rewarded-video prop comes with the props in play.
-void GameScene::onCompleted(int, int) {}
-void GameScene::onReady() {}
