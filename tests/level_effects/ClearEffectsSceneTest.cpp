@@ -255,7 +255,7 @@ TEST_F(ClearEffectsScene, WithoutAPlainFishTheShellStaysShut) {
 
 TEST_F(ClearEffectsScene, TheOldFishLeavesEvenWhenItsWhiteFishIsClearedInFlight) {
     ASSERT_TRUE(open({"FishRed Shell"}));
-    GameElement* old = piece(0);
+    engine::RefPtr<GameElement> old(piece(0));
     piece(1)->setElementStatus(3, false);
     hit(1);
     GameElement* white = piece(0);
