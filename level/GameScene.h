@@ -42,6 +42,8 @@ class Touch;
 
 class ClearMarking;
 struct BuiltBoard;
+struct CreatureTurnPlan;
+struct SnailPlan;
 struct PieceSpec;
 struct ScorePlay;
 enum class BoardLayer;
@@ -297,6 +299,25 @@ public:
     // Breaks up every 2 × 2 piece none of whose cells still shows its own quarter.
     void bigPieceCheck();
 
+    // --- snails, pearls, conveyors, eel arrivals, the creature turn and the butterfly failure ---
+    static constexpr const char* kWaitElementsAction = "WaitElementsAction";
+    static constexpr const char* kProtectButterflyFailed = "ProtectButterflyFailed";
+    bool snailWayResetPending = false;   // a snail advanced: the next fall darkens the lit tiles
+    // After-fall stages: true when a snail advanced / the board changed / the conveyors' moves wait.
+    bool snailsAdvance();
+    bool creatureTurn();
+    bool pearlsLeave();
+    bool conveyorsMove();
+    void eelArrivalsDischarge();
+    // Plays the collected conveyor moves once no piece runs an action, then settles.
+    void conveyorWaitTick();
+    // Waits for the move to end, then the piranha bites the butterfly and the level is lost.
+    void butterflyFailTick();
+    // The failure is due: the end check offers no continue for it.
+    bool butterflyFailureDue() const { return isScheduled(kProtectButterflyFailed); }
+    // The exit of the level lost by a butterfly; the lose popups come with the pause-and-lose issue.
+    bool lostByButterfly = false;
+
 private:
     // The level indices whose levels teach a prop: no video offer of a free prop there.
     static bool offersNoVideoProp(int levelIndex);
@@ -374,4 +395,21 @@ private:
     // Breaks the overlay ice at `ice`: at status 0 or below it is counted and leaves the list.
     void breakOverlayIce(std::vector<GameElement*>& overlays, int ice);
     void playRecovery(GameElement* fish, const char* pattern);
+
+    // The creature turn, the board stages and the butterfly failure on the scene's side.
+    void moveSnail(const SnailPlan& plan);
+    void snailPassesCell(int cell);
+    void snailReachesEnd(engine::RefPtr<GameElement> snail, const std::vector<int>& way);
+    void snailStops(engine::RefPtr<GameElement> snail, int cell);
+    // A piece a snail takes (collected) or replaces (not): pearls leave the count, a 2 × 2 quarter
+    // counts as uncovered so that its piece still breaks.
+    void snailTakes(Block& block, bool collected);
+    void playColourChange(int cell, ElementType from, ElementType to);
+    void playCreatureAct(const CreatureTurnPlan& plan);
+    void playVenomSpread(int source, int target);
+    void playGrowerTurn(int grower, int action, const std::vector<int>& cells);
+    void playButterflyBite(GameElement* butterfly);
+    void showLosePopup();
+    std::vector<engine::RefPtr<engine::FiniteTimeAction>> conveyorActions;
+    engine::RefPtr<GameElement> failingButterfly;
 };
