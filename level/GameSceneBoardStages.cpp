@@ -81,6 +81,7 @@ void GameScene::snailPassesCell(int cell) {
 void GameScene::snailReachesEnd(RefPtr<GameElement> snail, const std::vector<int>& way) {
     Block& end = blocks[way.back()];
     snail->setPosition(end.position);
+    snail->setVisible(true);
     realizeTarget(snail.get(), kSnailEndScore, false);
     Block& begin = blocks[way.front()];
     snailTakes(begin, false);
