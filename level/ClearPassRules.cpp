@@ -4,11 +4,11 @@
 
 #include "level/PieceKinds.h"
 
-PassDecision ClearPassRules::decide(const BoardState& board, int cell, const std::set<int>& willClearCells,
+PassDecision ClearPassRules::decide(const BoardCell& here, int columns, int rows, const std::set<int>& willClearCells,
                                     const std::map<int, int>& cellScores, const std::map<int, bool>& noTargetCells) {
     PassDecision decision;
-    if (!board.exists(cell) || !board.cells[cell].mainPiece) return decision;
-    const BoardCell& here = board.cells[cell];
+    if (!here.exists || !here.mainPiece) return decision;
+    const int cell = here.index;
     const PieceRecord& piece = *here.mainPiece;
     if (!PieceKinds::isFish(piece.kind)) {
         decision.action = PassAction::Hit;
@@ -30,10 +30,10 @@ PassDecision ClearPassRules::decide(const BoardState& board, int cell, const std
     decision.baseScore = score != cellScores.end() ? score->second : kDefaultScore;
     const auto flag = noTargetCells.find(cell);
     decision.noTarget = piece.status == Sad || (flag != noTargetCells.end() && flag->second);
-    for (const GEOrientation side : {OrientationLeft, OrientationRight, OrientationDown, OrientationUp}) {
-        const int next = board.neighbour(cell, side);
+    const int sides[] = {here.col > 0 ? cell - 1 : -1, here.col + 1 < columns ? cell + 1 : -1,
+                         here.row > 0 ? cell - columns : -1, here.row + 1 < rows ? cell + columns : -1};
+    for (const int next : sides)
         if (next >= 0 && !willClearCells.count(next)) decision.neighbours.push_back(next);
-    }
     return decision;
 }
 

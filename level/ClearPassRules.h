@@ -36,7 +36,8 @@ class ClearPassRules {
 public:
     static constexpr int kDefaultScore = 20;
 
-    static PassDecision decide(const BoardState& board, int cell, const std::set<int>& willClearCells,
+    // `here` is the marked cell as the pass finds it on a board of that size.
+    static PassDecision decide(const BoardCell& here, int columns, int rows, const std::set<int>& willClearCells,
                                const std::map<int, int>& cellScores, const std::map<int, bool>& noTargetCells);
     static SpecialPlacement placement(const BoardCell& cell);
     // "create_hv", "create_bomb", "create_magic"; empty for other statuses.

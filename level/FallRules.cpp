@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "level/CellRules.h"
+#include "level/ClearEffectRules.h"
 #include "level/PieceKinds.h"
 
 namespace {
@@ -67,7 +68,7 @@ private:
             const BoardCell& here = board().cells[cell];
             if (!here.exists) continue;
             if (here.mainPiece) {
-                if (FallRules::canFall(here) && fallFrom(cell)) changed = true;
+                if (ClearEffectRules::canFall(here) && fallFrom(cell)) changed = true;
                 continue;
             }
             if (channelOf(here, ChannelOut) || here.row != board().rows - 1) continue;
@@ -158,18 +159,6 @@ bool FallRules::isFinished(const PieceRecord& piece) {
            (piece.kind == TortoiseEgg && piece.status == 2);
 }
 
-bool FallRules::canFall(const BoardCell& cell) {
-    if (!cell.exists || !cell.mainPiece) return false;
-    const PieceRecord& piece = *cell.mainPiece;
-    const bool movable = PieceKinds::isFish(piece.kind)
-                             ? piece.status != Paralysis
-                             : piece.kind == Hedgehog || piece.kind == CoralSeed || piece.kind == Numismatics ||
-                                   piece.kind == Butterfly || piece.kind == BlackPearl;
-    return movable && std::none_of(cell.overlays.begin(), cell.overlays.end(), [](const PieceRecord& overlay) {
-               return overlay.kind == SeaGrass || CellRules::isClosedDoor(overlay);
-           });
-}
-
 bool FallRules::canAutoMoveTo(const BoardState& board, const FallContext& context, int from, int to,
                               bool throughChannel) {
     if (!board.exists(to) || !board.onGrid(from)) return false;
@@ -208,14 +197,14 @@ bool FallRules::isNearbyCanForFull(const BoardState& board, const FallContext& c
     const int above = board.neighbour(cell, OrientationUp);
     bool fed = false;
     if (here.mainPiece) {
-        fed = canFall(here);
+        fed = ClearEffectRules::canFall(here);
     } else {
         fed = here.row == board.rows - 1 || isNearbyCanForFull(board, context, above, asked);
         const PieceRecord* exit = channelOf(here, ChannelOut);
         if (!fed && exit && !CellRules::hasClosedDoor(here)) {
             const std::optional<int> entrance = channelEnd(context, exit->tag, ChannelIn);
             if (entrance && board.exists(*entrance))
-                fed = canFall(board.cells[*entrance]) ||
+                fed = ClearEffectRules::canFall(board.cells[*entrance]) ||
                       isNearbyCanForFull(board, context, board.neighbour(*entrance, OrientationUp), asked);
         }
     }

@@ -56,8 +56,6 @@ class FallRules {
 public:
     // A hedgehog at stage 2, a hermit crab at 3 and a tortoise egg at 2 leave as targets.
     static bool isFinished(const PieceRecord& piece);
-    // The cell's piece may be moved by the fall.
-    static bool canFall(const BoardCell& cell);
     // Whether a piece may move from one cell to another (a neighbour below, a diagonal below, or
     // a channel exit).
     static bool canAutoMoveTo(const BoardState& board, const FallContext& context, int from, int to,

@@ -264,6 +264,9 @@ void GameScene::playButterflyBite(GameElement* butterfly) {
         CallFunc::create([this] { showLosePopup(); })));
 }
 
-// The lose popup (and a training game's result) come with the pause-and-lose issue; the exit is
-// recorded so that it is taken once.
-void GameScene::showLosePopup() { lostByButterfly = true; }
+// The lose popup, or a training game's result, recorded as the butterfly's.
+void GameScene::showLosePopup() {
+    if (targetType == TargetTraining) showTrainingResult();
+    else showFailed();
+    playEnd = PlayEnd::Butterfly;
+}

@@ -5,6 +5,7 @@
 #include "engine/actions/Actions.h"
 #include "level/GameElement.h"
 #include "level/GameScene.h"
+#include "level/TargetLayer.h"
 #include "tests/level_creatures/CreatureLevel.h"
 #include "tests/support/LevelSceneFixture.h"
 
@@ -12,12 +13,33 @@ namespace {
 
 using engine::DelayTime;
 
+// The boards keep a move for the player in a top row of their own, above a row without cells, so
+// that the start's settle hands the board to the player and leaves the creatures' cells alone.
+constexpr const char* kMoveRow = "FishGreen FishGreen FishRed FishGreen";
+constexpr const char* kNoCells = ". . . .";
+
 class BoardStagesScene : public LevelSceneTest {
 protected:
     GameScene* open(const std::vector<std::string>& rows, const std::string& below = "",
                     const std::string& target = "FishRed:50") {
         scene = openLevel(creatureLevel(rows, below, target));
+        if (!scene) return nullptr;
+        // Play begins with the first settle once the target panel has gone.
+        const auto panelShows = [this] {
+            const auto& children = scene->getChildren();
+            return std::any_of(children.begin(), children.end(),
+                               [](engine::Node* child) { return dynamic_cast<TargetLayer*>(child) != nullptr; });
+        };
+        for (int frame = 0; frame < kSettleFrameBudget && panelShows(); ++frame) frames(1);
+        waitUntilSettled();
         return scene;
+    }
+    // The board's bottom rows as text, the last `count` lines.
+    std::string bottomRows(int count = 1) const {
+        std::string text = boardText();
+        size_t at = text.size();
+        for (int n = 0; n < count && at != std::string::npos && at > 0; ++n) at = text.rfind('\n', at - 1);
+        return at == std::string::npos ? text : text.substr(at + 1);
     }
     GameElement* piece(int cell) const { return scene->blocks[cell].mainElement; }
     GameElement* overlay(int cell, ElementType kind) const {
@@ -32,17 +54,21 @@ protected:
 
 constexpr const char* kWay =
     "SnailWayBegin FishRed+SnailWay BlackPearl+SnailWay FishGreen+SnailWay FishBlue+SnailWay FishRed+SnailWayEnd";
+constexpr const char* kWideMoveRow = "FishGreen FishGreen FishRed FishGreen . .";
+constexpr const char* kWideNoCells = ". . . . . .";
 
 TEST_F(BoardStagesScene, SnailCollectsWhatItPassesAndStopsOnTheLastLitTile) {
-    ASSERT_TRUE(open({kWay}, "", "BlackPearl:3"));
+    // The way lies above the bottom row, out of the pearl stage's reach.
+    ASSERT_TRUE(open({kWideMoveRow, kWideNoCells, kWay, "FishBlue FishRed FishBlue FishRed FishBlue FishRed"}, "",
+                     "BlackPearl:3"));
     ASSERT_EQ(scene->blackPearlsOnBoard, 1);
-    light(1);
-    light(2);
+    light(7);
+    light(8);
     EXPECT_TRUE(scene->snailsAdvance());
     EXPECT_TRUE(scene->snailWayResetPending);
     ASSERT_TRUE(waitUntilSettled());
-    EXPECT_EQ(boardText(), "_+SnailWayEnds+SnailWay _+SnailWay:1 Snail+SnailWay:1 G+SnailWay B+SnailWay "
-                           "R+SnailWayEnds:1+SnailWay");
+    EXPECT_EQ(bottomRows(2), "_+SnailWayEnds+SnailWay _+SnailWay:1 Snail+SnailWay:1 G+SnailWay B+SnailWay "
+                             "R+SnailWayEnds:1+SnailWay\nB R B R B R");
     EXPECT_EQ(scene->blackPearlsOnBoard, 0);
     EXPECT_GT(scene->currentScore, 0);
     // Nothing lit ahead any more: the snail stays.
@@ -50,28 +76,30 @@ TEST_F(BoardStagesScene, SnailCollectsWhatItPassesAndStopsOnTheLastLitTile) {
 }
 
 TEST_F(BoardStagesScene, SnailAtTheWaysEndIsCollectedAndReborn) {
-    ASSERT_TRUE(open({"SnailWayBegin FishRed+SnailWay FishRed+SnailWayEnd"}));
+    ASSERT_TRUE(open({kMoveRow, kNoCells, "SnailWayBegin FishRed+SnailWay FishRed+SnailWayEnd FishBlue"}));
     light(1);
     light(2);
     ASSERT_TRUE(scene->snailsAdvance());
     ASSERT_TRUE(waitUntilSettled());
-    EXPECT_EQ(boardText(), "Snail+SnailWayEnds+SnailWay _+SnailWay:1 _+SnailWayEnds:1+SnailWay:1");
+    EXPECT_EQ(bottomRows(), "Snail+SnailWayEnds+SnailWay _+SnailWay:1 _+SnailWayEnds:1+SnailWay:1 B");
     EXPECT_TRUE(piece(0)->isVisible());
 }
 
-TEST_F(BoardStagesScene, PearlsLeaveTheBottomRowAndTheCountStaysAtZero) {
-    ASSERT_TRUE(open({"FishRed FishGreen FishBlue", "BlackPearl BlackPearl FishRed"}, "BlackPearlCollector"));
-    ASSERT_EQ(scene->blackPearlsOnBoard, 0);   // no pearl target
-    EXPECT_TRUE(scene->pearlsLeave());
-    ASSERT_TRUE(waitUntilSettled());
-    EXPECT_EQ(boardText(), "R G B\n_ _ R");
+// The start's settle already runs the pearl stage: over the collector a pearl is collected, the
+// other one is gone, and the count follows both.
+TEST_F(BoardStagesScene, PearlsLeaveTheBottomRowInTheFirstPass) {
+    ASSERT_TRUE(open({kMoveRow, kNoCells, "FishRed FishGreen FishBlue FishRed", "BlackPearl BlackPearl FishRed FishGreen"},
+                     "BlackPearlCollector", "BlackPearl:3"));
     EXPECT_EQ(scene->blackPearlsOnBoard, 0);
+    EXPECT_GT(scene->currentScore, 0);
+    for (int cell : {0, 1}) EXPECT_NE(piece(cell)->getElementType(), BlackPearl);
     EXPECT_FALSE(scene->pearlsLeave());
 }
 
 TEST_F(BoardStagesScene, ConveyorMovesWaitForIdlePiecesThenPlayAndSettle) {
-    ASSERT_TRUE(open({"FishRed+Conveyor_Right+ConveyorEnd_Left FishGreen+Conveyor_Right "
-                      "FishBlue+IceBlock_5+Conveyor_Right+ConveyorEnd_Right"}));
+    ASSERT_TRUE(open({kMoveRow, kNoCells,
+                      "FishRed+Conveyor_Right+ConveyorEnd_Left FishGreen+Conveyor_Right "
+                      "FishBlue+IceBlock_5+Conveyor_Right+ConveyorEnd_Right FishYellow"}));
     ASSERT_EQ(scene->conveyorLines, (std::vector<std::vector<int>>{{0, 1, 2}}));
     GameElement* blue = piece(2);
     piece(1)->runAction(DelayTime::create(0.5f));
@@ -87,14 +115,14 @@ TEST_F(BoardStagesScene, ConveyorMovesWaitForIdlePiecesThenPlayAndSettle) {
     EXPECT_NE(blue->getPosition(), scene->blocks[0].position);
     frames(40);
     EXPECT_FALSE(scene->isScheduled(GameScene::kWaitElementsAction));
-    frames(10);
+    ASSERT_TRUE(waitUntilSettled());
     EXPECT_EQ(blue->getPosition(), scene->blocks[0].position);
     EXPECT_EQ(overlay(0, IceBlock)->getPosition(), scene->blocks[0].position);
 }
 
 TEST_F(BoardStagesScene, ArrivedEelParalysesItsNeighboursOnce) {
-    ASSERT_TRUE(open({"FishRed FishRed FishGreen", "FishBlue ElectricEel FishRed"}));
-    for (int cell : {0, 2, 3, 4, 5}) piece(cell)->setElementStatus(0, false);
+    ASSERT_TRUE(open({kMoveRow, kNoCells, "FishRed FishRed FishGreen FishBlue", "FishBlue ElectricEel FishRed FishGreen"}));
+    for (int cell : {0, 2, 4, 5, 6}) piece(cell)->setElementStatus(0, false);
     GameElement* eel = piece(1);
     eel->setElementStatus(1, false);
     engine::Node* light = engine::Node::create();
@@ -102,24 +130,25 @@ TEST_F(BoardStagesScene, ArrivedEelParalysesItsNeighboursOnce) {
     eel->addChild(light);
     scene->chargedEelCells = {1};
     scene->eelArrivalsDischarge();
-    EXPECT_EQ(boardText(), "R:8 R:8 G:8\nB:8 ElectricEel R:8");
+    EXPECT_EQ(bottomRows(2), "R:8 R:8 G:8 B\nB:8 ElectricEel R:8 G");
     EXPECT_EQ(eel->getChildByName(GameScene::kEelLight), nullptr);
     EXPECT_TRUE(scene->chargedEelCells.empty());
 }
 
 TEST_F(BoardStagesScene, CreatureTurnMovesThePiecesAndSwingsDoors) {
-    ASSERT_TRUE(open({"Shark FishRed Hedgehog_0+DoorOpen"}));
+    ASSERT_TRUE(open({kMoveRow, kNoCells, "Shark FishRed Hedgehog_0+DoorOpen FishBlue"}));
     EXPECT_TRUE(scene->creatureTurn());
     ASSERT_TRUE(waitUntilSettled());
-    EXPECT_EQ(boardText(), "_ Shark Hedgehog+Door:1#1");
+    EXPECT_EQ(bottomRows(), "_ Shark Hedgehog+Door:1#1 B");
     EXPECT_TRUE(scene->creatureTurn());
     ASSERT_TRUE(waitUntilSettled());
-    EXPECT_EQ(boardText(), "Shark _ Hedgehog+Door#2");
+    EXPECT_EQ(bottomRows(), "Shark _ Hedgehog+Door#2 B");
     EXPECT_EQ(piece(0)->getPosition(), scene->blocks[0].position);
 }
 
 TEST_F(BoardStagesScene, TopRowButterfliesFailTheLevelOnceTheMoveEnds) {
-    ASSERT_TRUE(open({"Butterfly Butterfly", "FishGreen FishBlue"}));
+    ASSERT_TRUE(open({"Butterfly Butterfly FishGreen FishBlue", "FishRed FishRed FishGreen FishRed",
+                      "FishBlue FishGreen FishBlue FishGreen"}));
     ASSERT_NE(scene->piranha, nullptr);
     scene->busy = true;
     scene->creatureTurn();
@@ -130,20 +159,21 @@ TEST_F(BoardStagesScene, TopRowButterfliesFailTheLevelOnceTheMoveEnds) {
     frames(2);
     EXPECT_FALSE(scene->butterflyFailureDue());
     EXPECT_TRUE(scene->busy);
-    EXPECT_FALSE(scene->lostByButterfly);   // the bite plays first
+    EXPECT_EQ(scene->playEnd, PlayEnd::None);   // the bite plays first
     frames(60);
-    EXPECT_TRUE(scene->lostByButterfly);
+    EXPECT_EQ(scene->playEnd, PlayEnd::Butterfly);
 }
 
 TEST_F(BoardStagesScene, ButterflyGoneByThenLosesWithoutTheBite) {
-    ASSERT_TRUE(open({"Butterfly FishRed", "FishGreen FishBlue"}));
+    ASSERT_TRUE(open({"Butterfly FishRed FishGreen FishBlue", "FishRed FishRed FishGreen FishRed",
+                      "FishBlue FishGreen FishBlue FishGreen"}));
     scene->busy = true;
     scene->creatureTurn();
-    piece(2)->removeFromParent();
-    scene->blocks[2].mainElement = nullptr;
+    piece(8)->removeFromParent();
+    scene->blocks[8].mainElement = nullptr;
     scene->busy = false;
     frames(2);
-    EXPECT_TRUE(scene->lostByButterfly);
+    EXPECT_EQ(scene->playEnd, PlayEnd::Butterfly);
 }
 
 }  // namespace

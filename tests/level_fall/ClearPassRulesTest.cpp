@@ -31,7 +31,9 @@ TEST(ClearPassRulesTest, EachMarkedCellGetsItsDecision) {
         {4, {PassAction::Count, -1, 20, true, {8}}},          // a sad fish does not count
     };
     for (const Case& c : cases)
-        EXPECT_EQ(ClearPassRules::decide(board, c.cell, marked, scores, noTarget), c.decision) << c.cell;
+        EXPECT_EQ(ClearPassRules::decide(board.cells[c.cell], board.columns, board.rows, marked, scores, noTarget),
+                  c.decision)
+            << c.cell;
 }
 
 TEST(ClearPassRulesTest, ANewSpecialIsDroppedOnlyWhereAnotherKindStands) {

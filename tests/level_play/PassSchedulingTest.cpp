@@ -28,7 +28,8 @@ TEST_F(PassSchedulingTest, ScheduledAgainAPassReplacesTheOneWaiting) {
     EXPECT_TRUE(scene->isScheduled(GameScene::kWaitReadyForClear));
     frames(1);
     EXPECT_FALSE(scene->isScheduled(GameScene::kWaitReadyForClear));
-    EXPECT_TRUE(settled());
+    // The one pass that ran hands over to the fall.
+    EXPECT_TRUE(scene->isScheduled(GameScene::kWaitClearing));
 }
 
 TEST_F(PassSchedulingTest, TheResetKeepsOrStartsTheMoveState) {
@@ -38,7 +39,7 @@ TEST_F(PassSchedulingTest, TheResetKeepsOrStartsTheMoveState) {
         scene->willClearCells = {3, 1, 2};
         scene->cellScores = {{1, 60}};
         scene->noTargetCells = {{2, true}};
-        scene->pendingSpecials = {{1, {FishRed, LineH, 0}}};
+        scene->pendingSpecials = {{1, piece(2)}};
         scene->sweptColours = {FishBlue};
         scene->comboCount = 2;
         scene->venomHitThisMove = true;
