@@ -21,8 +21,8 @@ constexpr const char* kNoCells = ". . . .";
 class BoardStagesScene : public LevelSceneTest {
 protected:
     GameScene* open(const std::vector<std::string>& rows, const std::string& below = "",
-                    const std::string& target = "FishRed:50") {
-        scene = openLevel(creatureLevel(rows, below, target));
+                    const std::string& target = "FishRed:50", int limit = 20) {
+        scene = openLevel(creatureLevel(rows, below, target, limit));
         if (!scene) return nullptr;
         // Play begins with the first settle once the target panel has gone.
         const auto panelShows = [this] {
@@ -40,6 +40,14 @@ protected:
         size_t at = text.size();
         for (int n = 0; n < count && at != std::string::npos && at > 0; ++n) at = text.rfind('\n', at - 1);
         return at == std::string::npos ? text : text.substr(at + 1);
+    }
+    // Runs frames until the play has ended; false after the budget.
+    bool waitForEnd() {
+        for (int frame = 0; frame < kSettleFrameBudget; ++frame) {
+            if (scene->playEnd != PlayEnd::None) return true;
+            frames(1);
+        }
+        return scene->playEnd != PlayEnd::None;
     }
     GameElement* piece(int cell) const { return scene->blocks[cell].mainElement; }
     GameElement* overlay(int cell, ElementType kind) const {
@@ -174,6 +182,44 @@ TEST_F(BoardStagesScene, ButterflyGoneByThenLosesWithoutTheBite) {
     scene->busy = false;
     frames(2);
     EXPECT_EQ(scene->playEnd, PlayEnd::Butterfly);
+}
+
+// --- whole moves ---
+
+// The run lies away from the butterfly's column, so the butterfly neither falls nor is disturbed.
+const std::vector<std::string> kButterflyMove{"Butterfly FishBlue FishYellow FishBlue",
+                                              "FishYellow FishRed FishRed FishGreen",
+                                              "FishBlue FishGreen FishBlue FishRed"};
+
+TEST_F(BoardStagesScene, AMoveWithAButterflyInTheTopRowEndsInTheBite) {
+    ASSERT_TRUE(open(kButterflyMove));
+    GameElement* butterfly = piece(8);
+    dragCell(7, 3);
+    ASSERT_TRUE(waitForEnd());
+    EXPECT_EQ(scene->playEnd, PlayEnd::Butterfly);
+    EXPECT_FLOAT_EQ(butterfly->getScale(), 0.2f);
+}
+
+TEST_F(BoardStagesScene, TheLastMoveLostToAButterflyOffersNoContinue) {
+    ASSERT_TRUE(open(kButterflyMove, "", "FishRed:50", 1));
+    dragCell(7, 3);
+    ASSERT_TRUE(waitForEnd());
+    EXPECT_EQ(scene->endState, 1);
+    EXPECT_EQ(scene->playEnd, PlayEnd::Butterfly);
+}
+
+TEST_F(BoardStagesScene, TheConveyorMovesOnceForAMove) {
+    ASSERT_TRUE(open({"FishBlue FishGreen FishBlue FishGreen", "FishGreen FishRed FishRed FishBlue",
+                      "FishBlue FishGreen FishBlue FishRed",
+                      "Numismatics+Conveyor_Right+ConveyorEnd_Left Shell+Conveyor_Right "
+                      "FishYellow+Conveyor_Right+ConveyorEnd_Right Hedgehog_0"}));
+    dragCell(11, 7);
+    frames(2);
+    ASSERT_TRUE(waitUntilSettled());
+    // One cell along, however many chains the refill brought.
+    const std::vector<ElementType> kinds{piece(0)->getElementType(), piece(1)->getElementType(),
+                                         piece(2)->getElementType(), piece(3)->getElementType()};
+    EXPECT_EQ(kinds, (std::vector<ElementType>{FishYellow, Numismatics, Shell, Hedgehog}));
 }
 
 }  // namespace
