@@ -22,7 +22,7 @@ constexpr int kSnailEndScore = 20;
 constexpr float kBiteApproachSeconds = 1.0f / 12;
 constexpr float kBiteShrinkSeconds = 0.125f;
 constexpr float kBiteSeconds = 1.0f / 6;
-constexpr int kBiteDepth = 10;
+constexpr int kBiteDepth = 100;
 
 bool isQuarter(ElementType kind) { return kind == Dolphin || kind == FireStack; }
 
@@ -246,11 +246,13 @@ void GameScene::playButterflyBite(GameElement* butterfly) {
     piranha->setScaleX(side);
     const float reach = (butterfly->getContentSize().width + piranha->getContentSize().width) / 2;
     const Vec2 goal(prey.x + (fromLeft ? -reach : reach), hunter.y);
+    // The bite is drawn over the whole scene, so above the pieces, in the scene's own points.
+    const auto inScene = [this, water](const Vec2& point) { return convertToNodeSpace(water->convertToWorldSpace(point)); };
     Sprite* bite = Sprite::createWithSpriteFrameName("game-fish-piranha7.png");
     bite->setScaleX(side);
-    bite->setPosition(goal);
+    bite->setPosition(inScene(goal));
     bite->setVisible(false);
-    water->addChild(bite, kBiteDepth);
+    addChild(bite, kBiteDepth);
     const Vec2 caught(prey.x, hunter.y);
     const Vec2 caughtOnPieces = pieceLayer->convertToNodeSpace(water->convertToWorldSpace(caught));
     butterfly->runAction(Sequence::create(
@@ -259,7 +261,7 @@ void GameScene::playButterflyBite(GameElement* butterfly) {
         TargetedAction::create(bite, Show::create()), TargetedAction::create(piranha, Hide::create()),
         Spawn::create(ScaleTo::create(kBiteShrinkSeconds, 0.2f),
                       TargetedAction::create(piranha, MoveTo::create(kBiteSeconds, caught)),
-                      TargetedAction::create(bite, MoveTo::create(kBiteSeconds, caught))),
+                      TargetedAction::create(bite, MoveTo::create(kBiteSeconds, inScene(caught)))),
         TargetedAction::create(bite, Hide::create()), TargetedAction::create(piranha, Show::create()),
         CallFunc::create([this] { showLosePopup(); })));
 }
