@@ -81,6 +81,11 @@ TEST_F(BoardStagesScene, SnailCollectsWhatItPassesAndStopsOnTheLastLitTile) {
     EXPECT_GT(scene->currentScore, 0);
     // Nothing lit ahead any more: the snail stays.
     EXPECT_FALSE(scene->snailsAdvance());
+    // The next fall darkens the tiles it crawled over.
+    scene->clearOver(true);
+    ASSERT_TRUE(waitUntilSettled());
+    EXPECT_FALSE(scene->snailWayResetPending);
+    for (int cell : {7, 8}) EXPECT_EQ(overlay(cell, SnailWay)->getElementStatus(), 0) << cell;
 }
 
 TEST_F(BoardStagesScene, SnailAtTheWaysEndIsCollectedAndReborn) {
