@@ -25,6 +25,7 @@ constexpr int kJellyfishDepth = 1;
 constexpr float kWrackFrameSeconds = 1.0f / 24;
 constexpr float kWrackLineFrameSeconds = 1.0f / 48;
 constexpr float kWrackCellSeconds = 1.5f / 24;
+constexpr float kWithdrawDelaySeconds = 0.125f;
 
 const char* exchangeTimeline(ElementType colour) {
     static const char* const kFiles[] = {"fish-color-r-exchange.csb", "fish-color-g-exchange.csb",
@@ -239,13 +240,18 @@ void GameScene::playGrowerTurn(int growerCell, int action, const std::vector<int
             overlay->removeFromParent();
             return true;
         });
+        // The grass's picture stays where the grass was while the line pulls back.
+        Sprite* trace = Sprite::createWithSpriteFrameName("game-wrack.png");
+        trace->setPosition(block.position);
+        overLayer->addChild(trace);
         Sprite* line = lineTo();
         line->setPosition(block.position);
         const float travel = kWrackCellSeconds * static_cast<float>(block.position.distance(at) / cellSide);
+        FiniteTimeAction* frames = Sequence::create(wrackAnimation("game-wrack-line", 3, kWrackLineFrameSeconds),
+                                                    wrackAnimation("game-wrack-create", 6, kWrackLineFrameSeconds));
         lines.push_back(TargetedAction::create(
-            line, Sequence::create(DelayTime::create(0.125f), wrackAnimation("game-wrack-line", 3, kWrackLineFrameSeconds),
-                                   wrackAnimation("game-wrack-create", 6, kWrackLineFrameSeconds), MoveTo::create(travel, at),
-                                   RemoveSelf::create())));
+            line, Sequence::create(DelayTime::create(kWithdrawDelaySeconds), frames, MoveTo::create(travel, at),
+                                   TargetedAction::create(trace, RemoveSelf::create()), RemoveSelf::create())));
     }
     flash->setScale(3);
     flash->setOpacity(0);

@@ -159,6 +159,29 @@ TEST_F(BoardStagesScene, CreatureTurnMovesThePiecesAndSwingsDoors) {
     EXPECT_EQ(piece(0)->getPosition(), scene->blocks[0].position);
 }
 
+TEST_F(BoardStagesScene, SeaGrassGrowsAndWithdrawsWhileTheOthersAct) {
+    ASSERT_TRUE(open({"FishGreen FishGreen FishRed FishGreen .", ". . . . .",
+                      "SeaGrassStackRight FishRed FishGreen FishBlue FishRed", ". . . . .",
+                      "ColorfulFish Venom FishBlue Octopus JellyfishColor"}));
+    const auto grassCells = [this] {
+        std::vector<int> cells;
+        for (int cell = 11; cell <= 14; ++cell)
+            if (overlay(cell, SeaGrass)) cells.push_back(cell);
+        return cells;
+    };
+    std::vector<std::vector<int>> grass;
+    for (int turn = 1; turn <= 6; ++turn) {
+        scene->creatureTurn();
+        ASSERT_TRUE(waitUntilSettled());
+        grass.push_back(grassCells());
+        for (int cell : grass.back()) EXPECT_TRUE(overlay(cell, SeaGrass)->isVisible()) << turn;
+    }
+    const std::vector<int> none;
+    EXPECT_EQ(grass, (std::vector<std::vector<int>>{none, {11, 12}, {11, 12}, {11, 12, 13, 14}, {11, 12, 13, 14}, none}));
+    for (int cell = 11; cell <= 14; ++cell) EXPECT_TRUE(piece(cell)->isVisible());
+    EXPECT_EQ(piece(10)->getTag(), 6);
+}
+
 TEST_F(BoardStagesScene, TopRowButterfliesFailTheLevelOnceTheMoveEnds) {
     ASSERT_TRUE(open({"Butterfly Butterfly FishGreen FishBlue", "FishRed FishRed FishGreen FishRed",
                       "FishBlue FishGreen FishBlue FishGreen"}));
