@@ -9,6 +9,7 @@ using ShippedLevelTest = BoardPlayTest;
 TEST_F(ShippedLevelTest, LevelSixSelectsSwapsAndBumpsAtItsWalls) {
     GameScene* scene = openLevel(shippedLevel("level_6.tmx"), 5, 7);
     ASSERT_NE(scene, nullptr);
+    withoutStart();
     const int columns = static_cast<int>(scene->boardSize.width);
     int open = -1, walled = -1, across = -1;
     for (int cell = 0; cell + 1 < static_cast<int>(scene->blocks.size()); ++cell) {

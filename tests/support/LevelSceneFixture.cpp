@@ -10,6 +10,7 @@
 #include "level/GameElement.h"
 #include "level/GameScene.h"
 #include "level/LevelSource.h"
+#include "level/TargetLayer.h"
 #include "model/Role.h"
 #include "tests/support/ModelTestSupport.h"
 
@@ -73,6 +74,18 @@ GameScene* LevelSceneTest::openLevel(const std::string& tmxText, int levelIndex,
     Director::getInstance()->replaceScene(level);
     frames(1);
     return game();
+}
+
+void LevelSceneTest::withoutStart() {
+    GameScene* level = game();
+    if (!level) return;
+    std::vector<TargetLayer*> panels;
+    for (engine::Node* child : level->getChildren())
+        if (auto* panel = dynamic_cast<TargetLayer*>(child)) panels.push_back(panel);
+    for (TargetLayer* panel : panels) {
+        panel->startCallback = nullptr;
+        panel->removeFromParent();
+    }
 }
 
 GameScene* LevelSceneTest::game() const { return dynamic_cast<GameScene*>(scene()); }
