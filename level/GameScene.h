@@ -302,16 +302,36 @@ public:
     static constexpr const char* kAutoTips = "AutoTips";
     // The end of the slide back of a swap without a run: the pieces return to their cells.
     void swapBack(int origin, int target);
-    // Spends an armed prop; false when it was not spent.
-    bool useProps(PropsType type);
-    // Arms that prop; a type without a button disarms every prop.
-    void propsSelect(PropsType type);
     bool isCanAutoMoveTo(int from, int to, bool throughChannel) const;
     bool isNearbyCanForFull(int cell) const;
     // Runs when the fall's animation has ended: the board's turn after the fall.
     void afterFall();
     // Set by the turn after a fall: the next fall darkens the lit snail-way tiles again.
     bool snailWayResetPending = false;
+
+    // --- reshuffle and props in play ---
+    static constexpr const char* kPropsUseMark = "PropsUseMark";
+    static constexpr const char* kPropsNum = "PropsNum";
+    static constexpr const char* kPropsFreeMark = "PropsFreeMark";
+    // Rearranges the movable pieces so that a move exists, then lets them fall; the level is lost
+    // when no arrangement has one.
+    void blockRefresh(bool showNotice);
+    // Disarms every prop, then arms `type` when its button has a use mark; None only disarms.
+    void propsSelect(PropsType type);
+    // Spends one use of the prop, the free one first; false when the player has none.
+    bool useProps(PropsType type);
+    bool enoughPropsNum(PropsType type) const;
+    void propsBtnTouchUpInside(engine::Ref* sender, engine::Control::EventType event);
+    // The close of the purchase popup opened from the prop's button.
+    void propsPurchaseClosed(PropsType type);
+    void anchorHit(int cell);
+    void netHit(int cell);
+    void magicHit(GameElement* piece);
+    // Offers the next move once the board has settled, reshuffling a board without one.
+    void autoTipsCheck();
+    // The exit a play took while its popup is still to come ("no-move" for a board no reshuffle
+    // could mend); empty while playing.
+    std::string exitTaken;
 
 private:
     // The level indices whose levels teach a prop: no video offer of a free prop there.
@@ -381,6 +401,15 @@ private:
     void showLimit(int shown, LimitPulse pulse);
     // The piece that carries the selection mark, kept with the selection.
     engine::RefPtr<GameElement> selectedPiece;
+
+    // The props bar under the board, its badges and the free-use mark.
+    void buildPropsBar();
+    void propsCountChanged(PropsType type);
+    void restartClock();
+    // The lose popup of a level that cannot go on, or the training result.
+    void showLevelLost();
+    // Whether a reshuffled board offers the player a move.
+    bool reshuffleHasMove(const BoardState& board) const;
 
     // The clear effects' steps.
     void removeAsTarget(Block& block);

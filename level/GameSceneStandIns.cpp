@@ -1,6 +1,7 @@
-// Steps of a move that come with the after-fall turn and the props in play. Until then the fall
-// ends in the chain check or the end of the move, no prop is armed or spent, and no armed prop is
-// spent on a tapped cell.
+// Steps of a move that come with the after-fall turn. Until then the fall ends in the chain check
+// or the end of the move, the next move is offered without hints, a reshuffle keeps its first
+// arrangement and a lost level is only recorded.
+#include "engine/platform/JavaBridge.h"
 #include "level/GameScene.h"
 
 void GameScene::afterFall() {
@@ -9,8 +10,20 @@ void GameScene::afterFall() {
     busy = false;
 }
 
-bool GameScene::useProps(PropsType) { return false; }
+// The hints and the praise come with the after-fall turn; until then the next move is offered
+// without them.
+void GameScene::autoTipsCheck() {
+    resetForClear(false);
+    busy = false;
+}
 
-void GameScene::propsSelect(PropsType) { armedProps = {}; }
+// The move search comes with the after-fall turn; until then the first arrangement stands.
+bool GameScene::reshuffleHasMove(const BoardState&) const { return true; }
 
-bool GameScene::useArmedPropOn(int) { return false; }
+// The lose popup and the training result come with their own screens; until then the loss is
+// recorded and the board stays locked, as it would under the popup.
+void GameScene::showLevelLost() {
+    exitTaken = "no-move";
+    engine::logDebug("GameScene", targetType == TargetTraining ? "training over: no move can be made"
+                                                       : "level lost: no move can be made");
+}
