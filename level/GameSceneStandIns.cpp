@@ -6,13 +6,13 @@
 
 void GameScene::afterFall() {
     if (clearCheck(-1, -1)) return;
-    resetForClear(false);
-    busy = false;
+    autoTipsCheck();
 }
 
-// The hints and the praise come with the after-fall turn; until then the next move is offered
-// without them.
+// The move search, the praise and the hints come with the after-fall turn; until then the next
+// move is offered with its lesson only.
 void GameScene::autoTipsCheck() {
+    if (lessonDispatch() == LessonOutcome::ReRun) return;
     resetForClear(false);
     busy = false;
 }

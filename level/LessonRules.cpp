@@ -100,6 +100,8 @@ bool LessonRules::boardAllows(const LessonStep& step, const BoardState& board,
                               const std::map<int, std::vector<int>>& barriers) {
     for (const LessonCellCheck& check : step.checks)
         if (!cellHolds(board, check)) return false;
+    // A target cell off the board would leave the player nothing to tap.
+    if (step.touch == LessonTouch::Cell) return board.exists(step.tapCell);
     if (step.touch != LessonTouch::Pair) return true;
     return swapStays(board, barriers, step.dragFrom, step.dragTo, step.prop == Exchange);
 }
