@@ -23,6 +23,7 @@
 #include "level/FigureStatus.h"
 #include "level/GameElement.h"
 #include "level/GameUtils.h"
+#include "level/PlayEnd.h"
 #include "level/RandomEngine.h"
 #include "model/PropsType.h"
 
@@ -338,11 +339,35 @@ public:
     void anchorHit(int cell);
     void netHit(int cell);
     void magicHit(GameElement* piece);
-    // Offers the next move once the board has settled, reshuffling a board without one.
-    void autoTipsCheck();
     // The exit a play took while its popup is still to come ("no-move" for a board no reshuffle
     // could mend); empty while playing.
     std::string exitTaken;
+
+    // --- after-fall turn, end check, praise and hints ---
+    static constexpr const char* kPraise = "Praise";
+    static constexpr float kHintInterval = 5.0f;
+    // The stages of other parts of the turn; each answers whether it changed the board.
+    bool snailsAdvance();
+    bool creatureTurn();
+    bool bossTurn();
+    bool pearlsLeave();
+    // True when the conveyors have pieces to move and their wait tick took over.
+    bool conveyorsMove();
+    void eelArrivalsDischarge();
+    // Win, spent limit or the next move.
+    void endCheck();
+    // Bonus time, one step per settle, ending in the win popup.
+    void bonusStep();
+    // The popups that end a play on the board.
+    void showContinueOffer(bool isTime);
+    void showTrainingResult();
+    void showFailed();
+    // Hands the next move to the player: reshuffle, praise, lessons and hints.
+    void autoTipsCheck();
+    void autoTipsTick(const std::set<int>& cells);
+    // How the play ended on the board; None while it goes on.
+    PlayEnd playEnd = PlayEnd::None;
+    int tipsCheckDepth = 0;
 
 private:
     // The level indices whose levels teach a prop: no video offer of a free prop there.
@@ -447,4 +472,12 @@ private:
     // Breaks the overlay ice at `ice`: at status 0 or below it is counted and leaves the list.
     void breakOverlayIce(std::vector<GameElement*>& overlays, int ice);
     void playRecovery(GameElement* fish, const char* pattern);
+
+    // The after-fall turn's own steps.
+    void applyMultiplesAndFrost();
+    void darkenSnailWays();
+    void showPraise();
+    void armHints(const std::set<int>& cells);
+    // A popup that is not built yet: the end is recorded and the board stays locked under it.
+    void recordPlayEnd(PlayEnd end, const std::string& what);
 };

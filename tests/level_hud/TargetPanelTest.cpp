@@ -45,8 +45,9 @@ TEST_F(TargetPanelTest, ThePanelIsTheScenesLastChildAndLeavesTheBoardIdle) {
     EXPECT_NE(dynamic_cast<TargetLayer*>(level->getChildren().back()), nullptr);
     frames(kOneTargetFrames + 5);
     EXPECT_EQ(panelOf(level), nullptr);
+    // The first settle then hands the board to the player.
+    EXPECT_TRUE(waitUntilSettled());
     EXPECT_FALSE(level->busy);
-    EXPECT_TRUE(settled());
 }
 
 TEST_F(TargetPanelTest, OneTargetHandsOverOnceWhenItsIconHasFlown) {

@@ -35,7 +35,7 @@ std::string LessonSceneTest::lessonLevel(const std::map<int, ElementType>& fish,
     doc.columns = columns;
     doc.rows = rows;
     doc.properties = {{"Limit", "20"}, {"Element", "FishBlue,FishYellow,FishPurple,FishWhite,FishRed"}, {"Score", "100,200,300"},
-                      {"Target", "FishBlue:60,FishYellow:60"}};
+                      {"Target", "FishBlue:500,FishYellow:500"}};
     for (const char* name : kKindNames) doc.tiles.push_back(LevelTile(name));
     for (int cell = 0; cell < columns * rows; ++cell) {
         const int row = cell / columns, col = cell % columns;
@@ -50,7 +50,7 @@ std::string LessonSceneTest::lessonLevel(const std::map<int, ElementType>& fish,
 GameScene* LessonSceneTest::openLesson(const std::string& tmxText, int levelIndex, uint32_t seed) {
     GameScene* scene = openPlay(tmxText, levelIndex, seed);
     if (!scene) return nullptr;
-    waitUntilSettled();
+    waitUntilSettled(kLongSettle);
     // Until the start of play settles the board itself, the test offers the first move.
     if (!scene->courseLayer) scene->autoTipsCheck();
     return scene;

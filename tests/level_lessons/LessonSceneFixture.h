@@ -14,6 +14,8 @@ class LessonSceneTest : public LevelSceneTest {
 protected:
     static constexpr int kColumns = 9;
     static constexpr int kRows = 8;
+    // A settle on these boards may chain for a while.
+    static constexpr int kLongSettle = 3000;
 
     void SetUp() override;
 

@@ -11,6 +11,7 @@
 #include "model/Course.h"
 #include "model/Props.h"
 #include "tests/level_lessons/LessonSceneFixture.h"
+#include "tests/support/RecordingAudio.h"
 
 namespace {
 
@@ -20,6 +21,8 @@ using engine::Vec2;
 class LessonScene : public LessonSceneTest {
 protected:
     Rect rectOf(int a, int b) const { return LessonRules::touchRect(cellCentre(a), cellCentre(b), GameScene::kCellSide); }
+    testing_support::RecordingAudio audio;
+
     Vec2 buttonCentre(PropsType prop) const {
         engine::Node* button = game()->propButtons.at(prop);
         return button->getParent()->convertToWorldSpace(button->getPosition());
@@ -53,7 +56,7 @@ TEST_F(LessonScene, TheSecondLevelMakesABombAndFiresIt) {
 
     tapCell(40);   // drops the selection the refused drag left
     dragCell(40, 39);
-    waitUntilSettled();
+    waitUntilSettled(kLongSettle);
     EXPECT_EQ(scene->blocks[39].mainElement->getElementStatus(), Bomb);
     EXPECT_EQ(scene->courseStep, 2);
     EXPECT_EQ(guideText(), text("Course_12"));
@@ -66,7 +69,7 @@ TEST_F(LessonScene, TheSecondLevelMakesABombAndFiresIt) {
     EXPECT_EQ(scene->courseTouchRect, rectOf(30, 39));
 
     dragCell(39, 30);
-    waitUntilSettled();
+    waitUntilSettled(kLongSettle);
     EXPECT_EQ(scene->courseStep, 3);
     EXPECT_EQ(guideText(), text("Course_14"));
 
@@ -74,7 +77,7 @@ TEST_F(LessonScene, TheSecondLevelMakesABombAndFiresIt) {
     EXPECT_EQ(scene->courseLayer, nullptr);
     EXPECT_FALSE(scene->busy);
     // Past its lesson the level offers its hints.
-    EXPECT_EQ(scene->lessonDispatch(), GameScene::LessonOutcome::NothingShown);
+    EXPECT_TRUE(scene->isScheduled(GameScene::kAutoTips));
 }
 
 TEST_F(LessonScene, TheFirstLevelShowsRingsThenItsFirstSwap) {
@@ -94,10 +97,10 @@ TEST_F(LessonScene, TheFirstLevelShowsRingsThenItsFirstSwap) {
     EXPECT_EQ(scene->courseStep, 1);
 }
 
-// The first level's file as shipped has 7 columns: the first swap is not there, so the lesson ends
-// and the board is free.
+// A first level of 7 × 7 cells, as the file shipped now: the first swap is not there, so the
+// lesson ends and the board is free.
 TEST_F(LessonScene, ABoardWithoutTheLessonsSwapEndsTheLesson) {
-    GameScene* scene = openLesson(shippedLevel("level_1.tmx"), 0);
+    GameScene* scene = openLesson(lessonLevel({}, 7, 7), 0);
     ASSERT_NE(scene, nullptr);
     EXPECT_EQ(guideText(), text("Course_0"));
     tapCell(0);
@@ -106,8 +109,21 @@ TEST_F(LessonScene, ABoardWithoutTheLessonsSwapEndsTheLesson) {
     EXPECT_FALSE(scene->busy);
     EXPECT_EQ(scene->courseTouchRect, Rect::ZERO);
     // No hints on the first level after its lesson.
-    EXPECT_EQ(scene->lessonDispatch(), GameScene::LessonOutcome::Shown);
+    scene->autoTipsCheck();
+    EXPECT_FALSE(scene->isScheduled(GameScene::kAutoTips));
     EXPECT_EQ(scene->courseLayer, nullptr);
+    EXPECT_FALSE(scene->busy);
+}
+
+// The second level's first swap would slide back on this board: the lesson ends at once, this
+// offer still gives its hints, and so do the later ones.
+TEST_F(LessonScene, AShownSwapThatWouldSlideBackEndsTheLessonWithHints) {
+    GameScene* scene = openLesson(lessonLevel({}), 1);
+    ASSERT_NE(scene, nullptr);
+    EXPECT_EQ(scene->courseLayer, nullptr);
+    EXPECT_EQ(scene->courseStep, LessonRules::kAbandoned);
+    EXPECT_TRUE(scene->isScheduled(GameScene::kAutoTips));
+    EXPECT_FALSE(scene->busy);
 }
 
 TEST_F(LessonScene, TheSwitchKeepsEveryLessonAway) {
@@ -146,7 +162,7 @@ TEST_F(LessonScene, TheNetLessonIntroducesTheBarGivesANetAndLetsItFall) {
     tapCell(38);
     EXPECT_NE(scene->courseLayer, nullptr);
     tapCell(39);
-    waitUntilSettled();
+    waitUntilSettled(kLongSettle);
     EXPECT_EQ(Props::numOfProps(Net), 0);
     EXPECT_EQ(scene->courseStep, 4);
     EXPECT_EQ(guideText(), LocalLanguage::getInstance()->localizedFormat(
@@ -164,6 +180,24 @@ TEST_F(LessonScene, ATaughtBarGoesStraightToTheNetsButton) {
     EXPECT_EQ(Props::numOfProps(Net), 1);
 }
 
+// A combo before the bar's step that is already taught: the button step shows in the same offer,
+// which praises the move once.
+TEST_F(LessonScene, ATaughtBarShowsTheButtonInTheSameOfferPraisedOnce) {
+    Course::setCourseOver(Props2Course);
+    // Swapping 62 up lines up 69, 70 and 71.
+    GameScene* scene = openLevel(lessonLevel({{69, FishRed}, {70, FishRed}, {62, FishRed}}), 4);
+    ASSERT_NE(scene, nullptr);
+    withoutStart();
+    scene->busy = true;
+    scene->comboCount = 4;
+    scene->autoTipsCheck();
+    EXPECT_EQ(scene->courseStep, 2);
+    EXPECT_EQ(guideText(), LocalLanguage::getInstance()->localizedFormat("Course_Props2_1", {Props::getName(Net)}));
+    EXPECT_EQ(audio.effectsPlayed(), std::vector<std::string>{"v_good.mp3"});
+    EXPECT_FALSE(scene->isScheduled(GameScene::kAutoTips));
+    EXPECT_FALSE(scene->busy);
+}
+
 TEST_F(LessonScene, ADoneAnchorLessonShowsNothingAndGivesNoAnchor) {
     Course::setCourseOver(AnchorCourse);
     GameScene* scene = openLesson(lessonLevel({}), 16);
@@ -171,7 +205,7 @@ TEST_F(LessonScene, ADoneAnchorLessonShowsNothingAndGivesNoAnchor) {
     EXPECT_EQ(scene->courseLayer, nullptr);
     EXPECT_EQ(scene->courseStep, 1);
     EXPECT_EQ(Props::numOfProps(Anchor), 0);
-    EXPECT_EQ(scene->lessonDispatch(), GameScene::LessonOutcome::NothingShown);
+    EXPECT_TRUE(scene->isScheduled(GameScene::kAutoTips));
 }
 
 TEST_F(LessonScene, TheResetButtonEndsItsStepAndTheShuffleLeadsToTheExplanation) {
@@ -181,7 +215,7 @@ TEST_F(LessonScene, TheResetButtonEndsItsStepAndTheShuffleLeadsToTheExplanation)
     tap(buttonCentre(Reset));
     EXPECT_FALSE(Course::isNeedCourse(ResetCourse));
     EXPECT_EQ(scene->courseStep, 3);
-    waitUntilSettled();
+    waitUntilSettled(kLongSettle);
     EXPECT_EQ(scene->courseStep, 4);
     EXPECT_EQ(guideText(), LocalLanguage::getInstance()->localizedFormat(
                                "Course_Props2_3", {Props::getName(Reset), Props::getIntro(Reset)}));
@@ -196,7 +230,7 @@ TEST_F(LessonScene, TheExchangeLessonsSwapStays) {
     EXPECT_EQ(scene->courseTouchRect, rectOf(47, 48));
     const ElementType moved = scene->blocks[47].mainElement->getElementType();
     dragCell(47, 48);
-    waitUntilSettled();
+    waitUntilSettled(kLongSettle);
     EXPECT_EQ(scene->blocks[48].mainElement->getElementType(), moved);
     EXPECT_EQ(scene->courseStep, 4);
     EXPECT_EQ(guideText(), LocalLanguage::getInstance()->localizedFormat(

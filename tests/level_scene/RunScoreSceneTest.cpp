@@ -110,12 +110,14 @@ TEST_F(RunSceneTest, HedgehogsSlideIntoTheSwappedCellAndItGrows) {
                                           {"Hedgehog_0", "Hedgehog_0", "Hedgehog_0"}},
                                          "FishRed:5"));
     ASSERT_NE(scene, nullptr);
+    // The sliding hedgehogs are held here, since the fall refills their cells once they are gone.
+    const engine::RefPtr<GameElement> sliding[] = {engine::RefPtr<GameElement>(scene->blocks[1].mainElement),
+                                                   engine::RefPtr<GameElement>(scene->blocks[2].mainElement)};
     ASSERT_TRUE(scene->clearCheck(0, 3));
     EXPECT_TRUE(scene->willClearCells.empty()) << "nothing marked or scored";
-    EXPECT_NE(scene->blocks[1].mainElement, nullptr) << "still sliding";
+    EXPECT_NE(sliding[0]->getParent(), nullptr) << "still sliding";
     frames(6);   // 1/12 s
-    EXPECT_EQ(scene->blocks[1].mainElement, nullptr);
-    EXPECT_EQ(scene->blocks[2].mainElement, nullptr);
+    for (const auto& hedgehog : sliding) EXPECT_EQ(hedgehog->getParent(), nullptr) << "merged into the swapped cell";
     ASSERT_NE(scene->blocks[0].mainElement, nullptr);
     EXPECT_EQ(scene->blocks[0].mainElement->getElementStatus(), 1);
     EXPECT_EQ(scene->currentScore, 0);

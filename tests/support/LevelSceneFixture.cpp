@@ -89,7 +89,22 @@ GameScene* LevelSceneTest::openPlay(const std::string& tmxText, int levelIndex, 
     if (!level) return nullptr;
     for (int frame = 0; frame < kSettleFrameBudget && startPanelShows(level); ++frame) frames(1);
     EXPECT_FALSE(startPanelShows(level)) << "the level-start panel did not close";
+    // The first settle hands the board over; a board without a move stays with the reshuffle.
+    for (int frame = 0; frame < kSettleFrameBudget && level->busy && level->playEnd == PlayEnd::None; ++frame)
+        frames(1);
     return game();
+}
+
+void LevelSceneTest::withoutStart() {
+    GameScene* level = game();
+    if (!level) return;
+    std::vector<TargetLayer*> panels;
+    for (engine::Node* child : level->getChildren())
+        if (auto* panel = dynamic_cast<TargetLayer*>(child)) panels.push_back(panel);
+    for (TargetLayer* panel : panels) {
+        panel->startCallback = nullptr;
+        panel->removeFromParent();
+    }
 }
 
 GameScene* LevelSceneTest::game() const { return dynamic_cast<GameScene*>(scene()); }

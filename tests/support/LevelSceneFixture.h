@@ -35,9 +35,13 @@ protected:
     GameScene* createLevel(const std::string& tmxText, int levelIndex = 0, uint32_t seed = 1);
     // createLevel, then makes it the running scene (one frame). Fails the test when refused.
     GameScene* openLevel(const std::string& tmxText, int levelIndex = 0, uint32_t seed = 1);
-    // openLevel, then runs frames until the level-start panel has closed and the board takes touches.
+    // openLevel, then runs frames until the level-start panel has closed and the first settle has
+    // given the board to the player.
     // Fails the test when the panel is still there after the budget.
     GameScene* openPlay(const std::string& tmxText, int levelIndex = 0, uint32_t seed = 1);
+    // Takes the target panel away without its hand-over: play never starts, so no settle, hint or
+    // reshuffle changes the board a test has set up.
+    void withoutStart();
     // The running scene as a level scene; null when another scene runs.
     GameScene* game() const;
 
