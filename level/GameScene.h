@@ -124,12 +124,7 @@ public:
     int courseStep = 0;
     engine::Node* courseLayer = nullptr;
     engine::Rect courseTouchRect;
-    // --- in-level lessons ---
-    // What the lesson dispatch did: nothing shown (the hints follow), a step shown or the hints
-    // suppressed (no hints), or it ran the whole check again itself.
-    enum class LessonOutcome { NothingShown, Shown, ReRun };
-    // The lesson part of an offer of the next move.
-    LessonOutcome lessonDispatch();
+    // --- in-level lessons (the dispatch is the hints' hook, `lessonDispatch`) ---
     // The lesson of a won level before bonus time; true when one shows (its tap goes on).
     bool endOfLevelCourse();
     // Plays without any lesson (the simulator), so every settle offers its hints.
@@ -314,6 +309,10 @@ public:
     static constexpr const char* kAutoTips = "AutoTips";
     // The end of the slide back of a swap without a run: the pieces return to their cells.
     void swapBack(int origin, int target);
+    // Spends an armed prop; false when it was not spent.
+    bool useProps(PropsType type);
+    // Arms that prop; a type without a button disarms every prop.
+    void propsSelect(PropsType type);
     bool isCanAutoMoveTo(int from, int to, bool throughChannel) const;
     bool isNearbyCanForFull(int cell) const;
     // Runs when the fall's animation has ended: the board's turn after the fall.
@@ -321,31 +320,12 @@ public:
     // Set by the turn after a fall: the next fall darkens the lit snail-way tiles again.
     bool snailWayResetPending = false;
 
-    // --- reshuffle and props in play ---
-    static constexpr const char* kPropsUseMark = "PropsUseMark";
-    static constexpr const char* kPropsNum = "PropsNum";
-    static constexpr const char* kPropsFreeMark = "PropsFreeMark";
-    // Rearranges the movable pieces so that a move exists, then lets them fall; the level is lost
-    // when no arrangement has one.
-    void blockRefresh(bool showNotice);
-    // Disarms every prop, then arms `type` when its button has a use mark; None only disarms.
-    void propsSelect(PropsType type);
-    // Spends one use of the prop, the free one first; false when the player has none.
-    bool useProps(PropsType type);
-    bool enoughPropsNum(PropsType type) const;
-    void propsBtnTouchUpInside(engine::Ref* sender, engine::Control::EventType event);
-    // The close of the purchase popup opened from the prop's button.
-    void propsPurchaseClosed(PropsType type);
-    void anchorHit(int cell);
-    void netHit(int cell);
-    void magicHit(GameElement* piece);
-    // The exit a play took while its popup is still to come ("no-move" for a board no reshuffle
-    // could mend); empty while playing.
-    std::string exitTaken;
-
     // --- after-fall turn, end check, praise and hints ---
     static constexpr const char* kPraise = "Praise";
     static constexpr float kHintInterval = 5.0f;
+    // What the lesson dispatch did: nothing shown (the hints follow), a step shown or the hints
+    // suppressed (no hints), or it ran the whole check again itself.
+    enum class LessonOutcome { NothingShown, Shown, ReRun };
     // The stages of other parts of the turn; each answers whether it changed the board.
     bool snailsAdvance();
     bool creatureTurn();
@@ -362,12 +342,27 @@ public:
     void showContinueOffer(bool isTime);
     void showTrainingResult();
     void showFailed();
+    // Shuffles the board so that a move exists; with `showNotice` it says so.
+    void blockRefresh(bool showNotice);
     // Hands the next move to the player: reshuffle, praise, lessons and hints.
     void autoTipsCheck();
+    LessonOutcome lessonDispatch();
     void autoTipsTick(const std::set<int>& cells);
     // How the play ended on the board; None while it goes on.
     PlayEnd playEnd = PlayEnd::None;
     int tipsCheckDepth = 0;
+
+    // --- reshuffle and props in play ---
+    static constexpr const char* kPropsUseMark = "PropsUseMark";
+    static constexpr const char* kPropsNum = "PropsNum";
+    static constexpr const char* kPropsFreeMark = "PropsFreeMark";
+    bool enoughPropsNum(PropsType type) const;
+    void propsBtnTouchUpInside(engine::Ref* sender, engine::Control::EventType event);
+    // The close of the purchase popup opened from the prop's button.
+    void propsPurchaseClosed(PropsType type);
+    void anchorHit(int cell);
+    void netHit(int cell);
+    void magicHit(GameElement* piece);
 
 private:
     // The level indices whose levels teach a prop: no video offer of a free prop there.

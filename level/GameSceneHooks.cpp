@@ -63,4 +63,3 @@ void GameScene::levelStartSequence() {
     clearOver(true);
     if (limitType == LimitTime) scheduleUpdate();
 }
-

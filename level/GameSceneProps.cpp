@@ -9,7 +9,6 @@
 #include "engine/ui/ControlButton.h"
 #include "level/GameElement.h"
 #include "level/GameScene.h"
-#include "level/PieceKinds.h"
 #include "level/PropButtonRules.h"
 #include "level/PropRules.h"
 #include "model/Props.h"

@@ -5,6 +5,7 @@
 #include "common/LocalLanguage.h"
 #include "engine/actions/Actions.h"
 #include "level/GameScene.h"
+#include "level/MoveSearch.h"
 #include "level/ReshuffleRules.h"
 
 using namespace engine;
@@ -41,4 +42,8 @@ void GameScene::blockRefresh(bool showNotice) {
     if (showNotice) CommonUtils::showMsg(LocalLanguage::getInstance()->localizedString("NeedRefresh"), kNoticeSeconds);
     AudioEngine::playEffect("p_shuffle", 1.0f, false);
     clearOver(true);
+}
+
+bool GameScene::reshuffleHasMove(const BoardState& board) const {
+    return MoveSearch::find(board, swapBarriers, exchangeArmed()).found();
 }

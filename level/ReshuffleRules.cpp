@@ -9,12 +9,8 @@
 
 namespace {
 
-// A hedgehog's stages share one group.
-ElementType groupKind(const PieceRecord& piece) { return piece.kind; }
-
-bool holdsKind(const BoardCell& cell, ElementType kind) {
-    return cell.mainPiece && groupKind(*cell.mainPiece) == kind;
-}
+// By kind alone: every hedgehog stage belongs to one group.
+bool holdsKind(const BoardCell& cell, ElementType kind) { return cell.mainPiece && cell.mainPiece->kind == kind; }
 
 bool contains(const std::vector<int>& cells, int cell) {
     return std::find(cells.begin(), cells.end(), cell) != cells.end();
@@ -65,7 +61,7 @@ int breakRun(Arrangement& work, const std::vector<int>& triple, std::vector<int>
         for (const int next : breakNeighbours(work.board, cell)) {
             const BoardCell& other = work.board.cells[next];
             if (contains(triple, next) || !ReshuffleRules::isMovable(other)) continue;
-            if (planted.mainPiece && groupKind(*other.mainPiece) == groupKind(*planted.mainPiece)) continue;
+            if (planted.mainPiece && other.mainPiece->kind == planted.mainPiece->kind) continue;
             erase(movable, next);
             work.exchange(cell, next);
             return next;
@@ -105,7 +101,7 @@ std::vector<std::vector<int>> ReshuffleRules::lineTriples(const BoardState& boar
 std::vector<KindGroup> ReshuffleRules::kindGroups(const BoardState& board) {
     std::map<ElementType, std::vector<int>> byKind;
     for (const BoardCell& cell : board.cells)
-        if (isMovable(cell)) byKind[groupKind(*cell.mainPiece)].push_back(cell.index);
+        if (isMovable(cell)) byKind[cell.mainPiece->kind].push_back(cell.index);
     std::vector<KindGroup> groups;
     for (auto& [kind, cells] : byKind) groups.push_back({kind, std::move(cells)});
     return groups;

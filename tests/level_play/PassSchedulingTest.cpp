@@ -8,6 +8,8 @@ using PassSchedulingTest = BoardPlayTest;
 TEST_F(PassSchedulingTest, OnlyAPassThatIsNoChainArmsTheBoardsTurn) {
     GameScene* scene = openPlay();
     ASSERT_NE(scene, nullptr);
+    // The board starts without a move: its reshuffle and fall come first.
+    ASSERT_TRUE(waitUntilSettled());
     scene->clearOver(true);
     EXPECT_FALSE(scene->creatureTurnPending);
     EXPECT_FALSE(scene->conveyorTurnPending);

@@ -1,6 +1,6 @@
 #pragma once
-// A plain move check for the tests: some swap of two side neighbours the player may pick, with no
-// wall between them, makes a run, or pairs a starfish with a fish.
+// The move search over a board in text form: its walls (Line overlays) block the swaps across them
+// as the built board's barriers would.
 #include "level/BoardState.h"
 
 bool hasSwapMove(const BoardState& board);

@@ -93,13 +93,14 @@ TEST_F(TipsTest, NoPraiseBelowThreeAndNoneInsideARunningCheck) {
     EXPECT_FALSE(scene->busy);
 }
 
-TEST_F(TipsTest, BoardWithoutMoveAsksForReshuffleAndArmsNothing) {
+TEST_F(TipsTest, BoardWithoutMoveIsReshuffledAndArmsNothing) {
     GameScene* scene = openIdle(kWithoutMove);
     ASSERT_TRUE(scene);
     ASSERT_FALSE(MoveSearch::find(scene->boardState(), scene->swapBarriers, false).found());
     scene->comboCount = 4;
     scene->autoTipsCheck();
-    EXPECT_EQ(scene->playEnd, PlayEnd::NoMove);
+    EXPECT_EQ(played("p_shuffle"), 1);
+    EXPECT_EQ(scene->playEnd, PlayEnd::None);
     EXPECT_TRUE(scene->busy);
     EXPECT_FALSE(scene->isScheduled(GameScene::kAutoTips));
     EXPECT_EQ(played("v_good"), 0);
