@@ -42,6 +42,7 @@ class Touch;
 }  // namespace engine
 
 class ClearMarking;
+struct LessonStep;
 struct BuiltBoard;
 struct CreatureTurnPlan;
 struct FallContext;
@@ -125,6 +126,11 @@ public:
     int courseStep = 0;
     engine::Node* courseLayer = nullptr;
     engine::Rect courseTouchRect;
+    // --- in-level lessons (the dispatch is the hints' hook, `lessonDispatch`) ---
+    // The lesson of a won level before bonus time; true when one shows (its tap goes on).
+    bool endOfLevelCourse();
+    // Plays without any lesson (the simulator), so every settle offers its hints.
+    bool lessonsOff = false;
 
     // --- play set-up ---
     int levelIndex = 0;
@@ -432,6 +438,16 @@ private:
     void bossHitBurst(const char* key, const char* sound);
     void starEarned(int star);
     void showScore();
+
+    // The lesson steps on the scene's side: the overlay of a step with its guide, finger and touch
+    // filter, and what a tap on a step goes on with.
+    void showLessonStep(const LessonStep& step);
+    engine::Node* lessonOverlay(const LessonStep& step);
+    void lessonTapEnded(const LessonStep& step);
+    bool lessonGateTakes(const LessonStep& step, const engine::Vec2& touch);
+    void removeLessonOverlay();
+    engine::Vec2 lessonCellCentre(int cell) const;
+    bool lessonCellOnBoard(int cell) const;
 
     // The board's touch listener on `underLayer`.
     void bindBoardTouches();

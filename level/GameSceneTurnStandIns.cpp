@@ -1,7 +1,6 @@
 // Stages of the board's turn and the popups that end a play, which come with the boss, bonus
-// time, the lessons and the popups themselves. Until then each stage reports that nothing
-// happened, and each popup records the end it stands for and leaves the board locked, as the
-// popup over it would.
+// time and the popups themselves. Until then each stage reports that nothing happened, and each
+// popup records the end it stands for and leaves the board locked, as the popup over it would.
 #include "engine/core/Format.h"
 #include "engine/platform/JavaBridge.h"
 #include "level/GameScene.h"
@@ -13,8 +12,6 @@ constexpr const char* kLogTag = "GameScene";
 }  // namespace
 
 bool GameScene::bossTurn() { return false; }
-
-GameScene::LessonOutcome GameScene::lessonDispatch() { return LessonOutcome::NothingShown; }
 
 void GameScene::bonusStep() { recordPlayEnd(PlayEnd::Won, "won: bonus time and the win popup"); }
 void GameScene::showContinueOffer(bool isTime) {

@@ -70,7 +70,9 @@ void LevelSceneTest::useLevelText(const std::string& tmxText) {
 GameScene* LevelSceneTest::createLevel(const std::string& tmxText, int levelIndex, uint32_t seed) {
     useLevelText(tmxText);
     RandomDevice::setSource([seed] { return seed; });
-    return GameScene::create(levelIndex, false, false, false);
+    GameScene* level = GameScene::create(levelIndex, false, false, false);
+    if (level) level->lessonsOff = !withLessons;
+    return level;
 }
 
 GameScene* LevelSceneTest::openLevel(const std::string& tmxText, int levelIndex, uint32_t seed) {
