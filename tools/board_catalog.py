@@ -209,6 +209,23 @@ picture("game-light.png", 30, 30)
 picture("game-auxiliary-step.png", 30, 30)
 picture("game-auxiliary-time.png", 30, 30)
 
+# Clear effects and removals: only their lengths hold up the board.
+timeline("fish-line.csb", 20, [sprite("Beam", picture("fish-line-beam.png", 756, 40), keys=BURST)])
+timeline("fish-bomb.csb", 24, [sprite("Blast", picture("fish-bomb-blast.png", 300, 300), keys=BURST)])
+timeline("fish-starfish2.csb", 30, [sprite("Glow", picture("fish-starfish2-glow.png", 160, 160), keys=BURST)])
+for file in ("fish-remove.csb", "fish-eel-bg-remove.csb", "fish-ice1.csb", "fish-bottle-remove.csb",
+             "fish-wrack-remove.csb", "fish-venom-remove.csb", "fish-cay-remove.csb"):
+    transition(file, "fish-remove-burst.png", 84, 84)
+
+# Score figures: digit sheets of ten characters from "0", the goal's bright digits, the training
+# popups and the earned star.
+for c in LETTERS:
+    picture(f"game-score-digit-{c}.png", 230, 33)
+picture("game-score-digit.png", 330, 44)
+for popup in ("game-8s-cn.png", "game-8s-en.png", "game-5m-cn.png", "game-5m-en.png"):
+    picture(popup, 120, 48)
+picture("game-top-star2.png", 34, 34)
+
 
 update(TIMELINES, lambda catalog: merged(catalog, timelines))
 update(SPRITES, lambda catalog: {**catalog, "sizes": merged(catalog.get("sizes", {}), sizes)})

@@ -1,6 +1,7 @@
 // The scene's part of the clear effects, on the virtual clock: what a hit does to the pieces and
 // lists, the eel's flight, the shell's white fish, the jellyfish split and the 2 × 2 pieces.
 #include <algorithm>
+#include <set>
 #include <unordered_set>
 
 #include "common/AudioEngine.h"
@@ -151,6 +152,214 @@ TEST_F(ClearEffectsScene, AFrozenFishThawsWithoutAMultipleAndShowsAgainAfterItsT
     frames(30);   // the thaw lasts 24 frames
     EXPECT_TRUE(fish->getTimelineNode()->isVisible());
     EXPECT_EQ(fish->getChildrenCount(), 1u);
+}
+
+}  // namespace
+
+namespace {
+
+// --- the eel ---
+
+TEST_F(ClearEffectsScene, AnEelWithTwoHousesMovesInDestroysEachHouseAndIsCollectedAtTheThirdHit) {
+    // Cells 0-3 in one row: the eel, two houses (built in that order), a fish.
+    ASSERT_TRUE(open({"ElectricEel ElectricEelHouse ElectricEelHouse FishRed"}));
+    GameElement* eel = piece(0);
+    ASSERT_EQ(scene->eelHouseCells, (std::vector<int>{1, 2}));
+
+    hit(0);
+    ASSERT_TRUE(waitUntilSettled());
+    // The house cells hold a fish of the level; the eel's old neighbour stays paralysed.
+    EXPECT_EQ(boardText(), "_ ElectricEel:1+ElectricEelHouse B+ElectricEelHouse R");
+    EXPECT_EQ(scene->chargedEelCells, (std::vector<int>{1}));
+    EXPECT_NE(eel->getChildByName(GameScene::kEelLight), nullptr);
+    EXPECT_EQ(scene->currentScore, 0);
+
+    hit(1);
+    ASSERT_TRUE(waitUntilSettled());
+    EXPECT_EQ(boardText(), "_ _ ElectricEel:1+ElectricEelHouse R");
+    EXPECT_EQ(scene->chargedEelCells, (std::vector<int>{2}));
+    EXPECT_EQ(scene->currentScore, 20);   // house 1
+
+    hit(2);
+    ASSERT_TRUE(waitUntilSettled());
+    EXPECT_EQ(boardText(), "_ _ _ R");
+    EXPECT_TRUE(scene->chargedEelCells.empty());
+    EXPECT_EQ(scene->currentScore, 60);   // house 2 and the eel
+    EXPECT_EQ(played("eleemove"), 1);
+}
+
+TEST_F(ClearEffectsScene, TheLightFlickersOnItsOwnSpriteSoTheEelComesToRest) {
+    ASSERT_TRUE(open({"ElectricEel ElectricEelHouse"}));
+    GameElement* eel = piece(0);
+    hit(0);
+    ASSERT_TRUE(waitUntilSettled());
+    EXPECT_EQ(eel->getNumberOfRunningActions(), 0u);
+    frames(2);
+    engine::Node* light = eel->getChildByName(GameScene::kEelLight);
+    ASSERT_NE(light, nullptr);
+    EXPECT_GT(light->getNumberOfRunningActions(), 0u);
+    EXPECT_FLOAT_EQ(light->getScale(), 1.0f);
+    EXPECT_FLOAT_EQ(light->getGlobalZOrder(), 9);
+}
+
+TEST_F(ClearEffectsScene, APearlInTheHouseLeavesThePearlCount) {
+    ASSERT_TRUE(open({"ElectricEel ElectricEelHouse+BlackPearl"}));
+    scene->blackPearlsOnBoard = 1;
+    hit(0);
+    ASSERT_TRUE(waitUntilSettled());
+    EXPECT_EQ(boardText(), "_ ElectricEel:1+ElectricEelHouse");
+    EXPECT_EQ(scene->blackPearlsOnBoard, 0);
+    EXPECT_EQ(scene->currentScore, 0);
+}
+
+TEST_F(ClearEffectsScene, AQuarterDestroyedByTheEelCountsAsUncoveredAndTheEelStays) {
+    ASSERT_TRUE(open({"ElectricEelHouse .", "Dolphin .", "ElectricEel ."}));
+    // Top row 4-5, middle 2-3, bottom 0: the eel swims into the top-left quarter's cell 4.
+    for (int cell : {5, 2, 3}) hit(cell);
+    hit(0);
+    ASSERT_TRUE(waitUntilSettled());
+    EXPECT_TRUE(scene->bigPieces.empty());
+    EXPECT_EQ(boardText(), "ElectricEel:1+ElectricEelHouse _\n_ _\n_ .");
+}
+
+// --- the shell ---
+
+TEST_F(ClearEffectsScene, SevenPlainFishGiveFiveWhiteOnesAndTheShellClosesAfterTheFlights) {
+    std::set<std::string> boards;
+    for (uint32_t seed : {1u, 2u, 3u, 4u}) {
+        SCOPED_TRACE(seed);
+        ASSERT_TRUE(open({"FishRed FishGreen FishBlue FishRed FishGreen FishBlue FishRed Shell"}, seed));
+        piece(7)->setElementStatus(3, false);
+        hit(7);
+        EXPECT_EQ(piece(7)->getElementStatus(), 4);
+        ASSERT_TRUE(waitUntilSettled());
+        const std::string text = boardText();
+        EXPECT_EQ(std::count(text.begin(), text.end(), 'W'), 5);
+        EXPECT_EQ(piece(7)->getElementStatus(), 0);
+        // Seven fish and the shell: every replaced fish has left the layer.
+        EXPECT_EQ(scene->pieceLayer->getChildrenCount(), 8u);
+        boards.insert(text);
+    }
+    EXPECT_GT(boards.size(), 1u);
+}
+
+TEST_F(ClearEffectsScene, WithoutAPlainFishTheShellStaysShut) {
+    ASSERT_TRUE(open({"FishRed Shell"}));
+    piece(0)->setElementStatus(Sad, false);
+    piece(1)->setElementStatus(3, false);
+    hit(1);
+    ASSERT_TRUE(waitUntilSettled());
+    EXPECT_EQ(boardText(), "R:5 Shell:3");
+    EXPECT_EQ(played("shellopen"), 0);
+}
+
+TEST_F(ClearEffectsScene, TheOldFishLeavesEvenWhenItsWhiteFishIsClearedInFlight) {
+    ASSERT_TRUE(open({"FishRed Shell"}));
+    engine::RefPtr<GameElement> old(piece(0));
+    piece(1)->setElementStatus(3, false);
+    hit(1);
+    GameElement* white = piece(0);
+    ASSERT_EQ(white->getElementType(), FishWhite);
+    scene->realizeTarget(white, 20, false);
+    scene->blocks[0].mainElement = nullptr;
+    ASSERT_TRUE(waitUntilSettled());
+    EXPECT_EQ(old->getParent(), nullptr);
+    EXPECT_EQ(boardText(), "_ Shell");
+}
+
+// --- the jellyfish ---
+
+TEST_F(ClearEffectsScene, APinkJellyfishSplitsIntoItsNeighboursAndIsCountedAfterItsFade) {
+    ASSERT_TRUE(open({"FishRed JellyfishPink ."}));
+    piece(1)->setElementStatus(1, false);
+    hit(1);
+    EXPECT_EQ(piece(0)->getElementType(), Jellyfish);
+    ASSERT_TRUE(waitUntilSettled());
+    EXPECT_EQ(boardText(), "Jellyfish _ .");
+    EXPECT_EQ(scene->currentScore, 20);
+    EXPECT_EQ(scene->pieceLayer->getChildrenCount(), 1u);
+}
+
+TEST_F(ClearEffectsScene, WithNoCandidateThePinkJellyfishStillFadesAndIsCountedOnce) {
+    ASSERT_TRUE(open({"Shark JellyfishPink FishRed+SeaGrass"}));
+    piece(1)->setElementStatus(1, false);
+    hit(1);
+    hit(1);
+    ASSERT_TRUE(waitUntilSettled());
+    EXPECT_EQ(boardText(), "Shark _ R+SeaGrass");
+    EXPECT_EQ(scene->currentScore, 20);
+    EXPECT_EQ(played("jellyfishcreate"), 0);
+}
+
+// --- the 2 × 2 pieces ---
+
+TEST_F(ClearEffectsScene, OnlyTheFourthHitBreaksTheDolphinWhichFreesEveryParalysedFish) {
+    ASSERT_TRUE(open({". . FishRed", "Dolphin . FishBlue"}));
+    for (int cell : {2, 5}) piece(cell)->setElementStatus(Paralysis, false);
+    for (int cell : {3, 4, 0}) hit(cell);
+    ASSERT_TRUE(waitUntilSettled());
+    EXPECT_EQ(boardText(), "Dolphin:1~ Dolphin:2~ R:8\nDolphin:3~ Dolphin:4 B:8");
+    EXPECT_EQ(scene->bigPieces.size(), 1u);
+
+    hit(1);
+    // While the completion check waits for the cover, the fall waits and the clear pass does not.
+    EXPECT_GT(scene->pieceLayer->getNumberOfRunningActions(), 0u);
+    EXPECT_EQ(scene->overLayer->getNumberOfRunningActions(), 0u);
+    frames(21);
+    EXPECT_TRUE(scene->bigPieces.empty());
+    EXPECT_EQ(boardText(), "_ _ R:8\n_ _ B:8");
+    ASSERT_TRUE(waitUntilSettled());
+    EXPECT_EQ(boardText(), "_ _ R\n_ _ B");
+    EXPECT_EQ(played("dolphin"), 1);
+}
+
+TEST_F(ClearEffectsScene, TheFireMeltsOneLayerOfEveryIceAndHitsFillingIce) {
+    ASSERT_TRUE(open({". . FishRed+IceBlock_4", "FireStack . IceBlock_0"}));
+    for (int cell : {3, 4, 0, 1}) hit(cell);
+    ASSERT_TRUE(waitUntilSettled());
+    EXPECT_EQ(boardText(), "_ _ R+IceBlock\n_ _ IceBlock:4");
+    EXPECT_EQ(played("fire"), 1);
+}
+
+TEST_F(ClearEffectsScene, ADolphinAndAFireStackBrokenInOnePassEachPlayTheirOwnRelease) {
+    ASSERT_TRUE(open({". . . .", "Dolphin . FireStack .", "FishRed . . IceBlock_5"}));
+    piece(0)->setElementStatus(Paralysis, false);
+    // Middle row 4-7, top row 8-11.
+    std::unordered_set<int> pass;
+    for (int cell : {8, 9, 4, 5, 10, 11, 6, 7}) scene->clearingAffect(cell, pass, true);
+    ASSERT_TRUE(waitUntilSettled());
+    EXPECT_EQ(boardText(), "_ _ _ _\n_ _ _ _\nR . . R");
+    EXPECT_EQ(played("dolphin"), 1);
+    EXPECT_EQ(played("fire"), 1);
+    EXPECT_EQ(scene->currentScore, 20);   // the ice
+}
+
+// --- overlays ---
+
+TEST_F(ClearEffectsScene, ClearingEveryOverlayTakesIceAndSeagrassAndTheEelHouseOnlyWhenAsked) {
+    ASSERT_TRUE(open({"ElectricEel+ElectricEelHouse+IceBlock_3+SeaGrass+SnailWay FishRed+ElectricEelHouse"}));
+    scene->chargedEelCells = {0};
+    scene->subElementsClearAll(scene->blocks[0], false);
+    EXPECT_EQ(boardText(), "ElectricEel+ElectricEelHouse+SnailWay:1 R:8+ElectricEelHouse");
+    EXPECT_EQ(scene->currentScore, 40);
+    EXPECT_EQ(scene->chargedEelCells, std::vector<int>{0});
+    scene->subElementsClearAll(scene->blocks[1], true);
+    EXPECT_EQ(boardText(), "ElectricEel+ElectricEelHouse+SnailWay:1 R:8");
+    EXPECT_TRUE(scene->eelHouseCells.empty());
+    scene->eelLight(piece(0));
+    piece(0)->setElementStatus(1, false);
+    scene->eelLight(piece(0));
+    scene->subElementsClearAll(scene->blocks[0], true);
+    EXPECT_EQ(boardText(), "ElectricEel+SnailWay:1 R:8");
+    EXPECT_TRUE(scene->chargedEelCells.empty());
+    EXPECT_EQ(piece(0)->getChildByName(GameScene::kEelLight), nullptr);
+}
+
+TEST_F(ClearEffectsScene, IceOverASnailWayKeepsItDarkAndWithoutIceItLights) {
+    ASSERT_TRUE(open({"FishRed+SnailWay+IceBlock_4 FishRed+SnailWay"}));
+    scene->iceOrSnailWayClear(scene->blocks[0].subElements);
+    scene->iceOrSnailWayClear(scene->blocks[1].subElements);
+    EXPECT_EQ(boardText(), "R+SnailWay+IceBlock R+SnailWay:1");
 }
 
 }  // namespace

@@ -38,7 +38,7 @@ TEST_F(PassSchedulingTest, TheResetKeepsOrStartsTheMoveState) {
         scene->willClearCells = {3, 1, 2};
         scene->cellScores = {{1, 60}};
         scene->noTargetCells = {{2, true}};
-        scene->pendingSpecials = {{1, {FishRed, LineH, 0}}};
+        scene->pendingSpecials = {{1, piece(2)}};
         scene->sweptColours = {FishBlue};
         scene->comboCount = 2;
         scene->venomHitThisMove = true;
