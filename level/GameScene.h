@@ -42,6 +42,9 @@ class Touch;
 
 class ClearMarking;
 struct BuiltBoard;
+struct FallContext;
+struct FallResult;
+struct SwapPlan;
 struct PieceSpec;
 struct ScorePlay;
 enum class BoardLayer;
@@ -260,8 +263,6 @@ public:
     // Runs when the swap animation ends: origin is the selected cell, target the cell its piece
     // moved into.
     void afterSwap(int origin, int target);
-    // The pieces of both cells back to their own cells in 1/6 s, then the board is free again.
-    void slideBackSwap(int a, int b);
     void resetForClear(bool keepMoveState);
     // Schedules the clear pass; a chain (or an Exchange swap) arms no creature turn at its end.
     void doClear(bool chain);
@@ -297,6 +298,21 @@ public:
     // Breaks up every 2 × 2 piece none of whose cells still shows its own quarter.
     void bigPieceCheck();
 
+    // --- swap resolution, the clear pass, fall and refill ---
+    static constexpr const char* kAutoTips = "AutoTips";
+    // The end of the slide back of a swap without a run: the pieces return to their cells.
+    void swapBack(int origin, int target);
+    // Spends an armed prop; false when it was not spent.
+    bool useProps(PropsType type);
+    // Arms that prop; a type without a button disarms every prop.
+    void propsSelect(PropsType type);
+    bool isCanAutoMoveTo(int from, int to, bool throughChannel) const;
+    bool isNearbyCanForFull(int cell) const;
+    // Runs when the fall's animation has ended: the board's turn after the fall.
+    void afterFall();
+    // Set by the turn after a fall: the next fall darkens the lit snail-way tiles again.
+    bool snailWayResetPending = false;
+
 private:
     // The level indices whose levels teach a prop: no video offer of a free prop there.
     static bool offersNoVideoProp(int levelIndex);
@@ -327,6 +343,13 @@ private:
     engine::Node* layerOf(BoardLayer layer) const;
 
     int nextPieceId = 1;
+
+    // Swap resolution, the clear pass and the fall, on the scene's side.
+    void fireCombination(const SwapPlan& plan);
+    void accountSwap();
+    void placePendingSpecials();
+    FallContext fallContext() const;
+    void applyFall(const FallResult& fall);
 
     // Runs, special clears and booking, on the scene's side.
     ClearMarking passMarking() const;
