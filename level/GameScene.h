@@ -23,6 +23,7 @@
 #include "level/FigureStatus.h"
 #include "level/GameElement.h"
 #include "level/GameUtils.h"
+#include "level/PlayEnd.h"
 #include "level/RandomEngine.h"
 #include "model/PropsType.h"
 
@@ -313,6 +314,38 @@ public:
     // Set by the turn after a fall: the next fall darkens the lit snail-way tiles again.
     bool snailWayResetPending = false;
 
+    // --- after-fall turn, end check, praise and hints ---
+    static constexpr const char* kPraise = "Praise";
+    static constexpr float kHintInterval = 5.0f;
+    // What the lesson dispatch did: nothing shown (the hints follow), a step shown or the hints
+    // suppressed (no hints), or it ran the whole check again itself.
+    enum class LessonOutcome { NothingShown, Shown, ReRun };
+    // The stages of other parts of the turn; each answers whether it changed the board.
+    bool snailsAdvance();
+    bool creatureTurn();
+    bool bossTurn();
+    bool pearlsLeave();
+    // True when the conveyors have pieces to move and their wait tick took over.
+    bool conveyorsMove();
+    void eelArrivalsDischarge();
+    // Win, spent limit or the next move.
+    void endCheck();
+    // Bonus time, one step per settle, ending in the win popup.
+    void bonusStep();
+    // The popups that end a play on the board.
+    void showContinueOffer(bool isTime);
+    void showTrainingResult();
+    void showFailed();
+    // Shuffles the board so that a move exists; with `showNotice` it says so.
+    void blockRefresh(bool showNotice);
+    // Hands the next move to the player: reshuffle, praise, lessons and hints.
+    void autoTipsCheck();
+    LessonOutcome lessonDispatch();
+    void autoTipsTick(const std::set<int>& cells);
+    // How the play ended on the board; None while it goes on.
+    PlayEnd playEnd = PlayEnd::None;
+    int tipsCheckDepth = 0;
+
 private:
     // The level indices whose levels teach a prop: no video offer of a free prop there.
     static bool offersNoVideoProp(int levelIndex);
@@ -397,4 +430,12 @@ private:
     // Breaks the overlay ice at `ice`: at status 0 or below it is counted and leaves the list.
     void breakOverlayIce(std::vector<GameElement*>& overlays, int ice);
     void playRecovery(GameElement* fish, const char* pattern);
+
+    // The after-fall turn's own steps.
+    void applyMultiplesAndFrost();
+    void darkenSnailWays();
+    void showPraise();
+    void armHints(const std::set<int>& cells);
+    // A popup that is not built yet: the end is recorded and the board stays locked under it.
+    void recordPlayEnd(PlayEnd end, const std::string& what);
 };
