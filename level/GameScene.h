@@ -23,6 +23,7 @@
 #include "level/FigureStatus.h"
 #include "level/GameElement.h"
 #include "level/GameUtils.h"
+#include "level/PlayEnd.h"
 #include "level/RandomEngine.h"
 #include "model/PropsType.h"
 
@@ -42,6 +43,9 @@ class Touch;
 
 class ClearMarking;
 struct BuiltBoard;
+struct FallContext;
+struct FallResult;
+struct SwapPlan;
 struct PieceSpec;
 struct ScorePlay;
 enum class BoardLayer;
@@ -260,8 +264,6 @@ public:
     // Runs when the swap animation ends: origin is the selected cell, target the cell its piece
     // moved into.
     void afterSwap(int origin, int target);
-    // The pieces of both cells back to their own cells in 1/6 s, then the board is free again.
-    void slideBackSwap(int a, int b);
     void resetForClear(bool keepMoveState);
     // Schedules the clear pass; a chain (or an Exchange swap) arms no creature turn at its end.
     void doClear(bool chain);
@@ -297,6 +299,53 @@ public:
     // Breaks up every 2 × 2 piece none of whose cells still shows its own quarter.
     void bigPieceCheck();
 
+    // --- swap resolution, the clear pass, fall and refill ---
+    static constexpr const char* kAutoTips = "AutoTips";
+    // The end of the slide back of a swap without a run: the pieces return to their cells.
+    void swapBack(int origin, int target);
+    // Spends an armed prop; false when it was not spent.
+    bool useProps(PropsType type);
+    // Arms that prop; a type without a button disarms every prop.
+    void propsSelect(PropsType type);
+    bool isCanAutoMoveTo(int from, int to, bool throughChannel) const;
+    bool isNearbyCanForFull(int cell) const;
+    // Runs when the fall's animation has ended: the board's turn after the fall.
+    void afterFall();
+    // Set by the turn after a fall: the next fall darkens the lit snail-way tiles again.
+    bool snailWayResetPending = false;
+
+    // --- after-fall turn, end check, praise and hints ---
+    static constexpr const char* kPraise = "Praise";
+    static constexpr float kHintInterval = 5.0f;
+    // What the lesson dispatch did: nothing shown (the hints follow), a step shown or the hints
+    // suppressed (no hints), or it ran the whole check again itself.
+    enum class LessonOutcome { NothingShown, Shown, ReRun };
+    // The stages of other parts of the turn; each answers whether it changed the board.
+    bool snailsAdvance();
+    bool creatureTurn();
+    bool bossTurn();
+    bool pearlsLeave();
+    // True when the conveyors have pieces to move and their wait tick took over.
+    bool conveyorsMove();
+    void eelArrivalsDischarge();
+    // Win, spent limit or the next move.
+    void endCheck();
+    // Bonus time, one step per settle, ending in the win popup.
+    void bonusStep();
+    // The popups that end a play on the board.
+    void showContinueOffer(bool isTime);
+    void showTrainingResult();
+    void showFailed();
+    // Shuffles the board so that a move exists; with `showNotice` it says so.
+    void blockRefresh(bool showNotice);
+    // Hands the next move to the player: reshuffle, praise, lessons and hints.
+    void autoTipsCheck();
+    LessonOutcome lessonDispatch();
+    void autoTipsTick(const std::set<int>& cells);
+    // How the play ended on the board; None while it goes on.
+    PlayEnd playEnd = PlayEnd::None;
+    int tipsCheckDepth = 0;
+
 private:
     // The level indices whose levels teach a prop: no video offer of a free prop there.
     static bool offersNoVideoProp(int levelIndex);
@@ -327,6 +376,13 @@ private:
     engine::Node* layerOf(BoardLayer layer) const;
 
     int nextPieceId = 1;
+
+    // Swap resolution, the clear pass and the fall, on the scene's side.
+    void fireCombination(const SwapPlan& plan);
+    void accountSwap();
+    void placePendingSpecials();
+    FallContext fallContext() const;
+    void applyFall(const FallResult& fall);
 
     // Runs, special clears and booking, on the scene's side.
     ClearMarking passMarking() const;
@@ -374,4 +430,12 @@ private:
     // Breaks the overlay ice at `ice`: at status 0 or below it is counted and leaves the list.
     void breakOverlayIce(std::vector<GameElement*>& overlays, int ice);
     void playRecovery(GameElement* fish, const char* pattern);
+
+    // The after-fall turn's own steps.
+    void applyMultiplesAndFrost();
+    void darkenSnailWays();
+    void showPraise();
+    void armHints(const std::set<int>& cells);
+    // A popup that is not built yet: the end is recorded and the board stays locked under it.
+    void recordPlayEnd(PlayEnd end, const std::string& what);
 };

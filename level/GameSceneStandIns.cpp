@@ -1,12 +1,9 @@
-// Steps of a move that come with the swap's resolution, the clear pass, the fall and the props in
-// play. Until then a swap slides back as one without a run, the scheduled pass and fall stop
-// their own timers, and no armed prop is spent on a tapped cell.
+// Steps of a move that come with the props in play. Until then no prop is armed or spent, and no
+// armed prop is spent on a tapped cell.
 #include "level/GameScene.h"
 
-void GameScene::afterSwap(int origin, int target) { slideBackSwap(origin, target); }
+bool GameScene::useProps(PropsType) { return false; }
 
-void GameScene::clearPassTick(bool) { unschedule(kWaitReadyForClear); }
-
-void GameScene::fallAndRefill() { unschedule(kWaitClearing); }
+void GameScene::propsSelect(PropsType) { armedProps = {}; }
 
 bool GameScene::useArmedPropOn(int) { return false; }

@@ -68,12 +68,3 @@ void GameScene::swapBlock(int first, int second) {
                      EaseBackIn::create(MoveTo::create(kBumpSeconds, away))),
         CallFunc::create([this] { busy = false; })));
 }
-
-void GameScene::slideBackSwap(int a, int b) {
-    GameElement* pieceA = blocks[a].mainElement;
-    GameElement* pieceB = blocks[b].mainElement;
-    pieceLayer->runAction(Sequence::create(
-        moveTogether(pieceA, MoveTo::create(kSwapSeconds, blocks[a].position), pieceB,
-                     MoveTo::create(kSwapSeconds, blocks[b].position)),
-        CallFunc::create([this] { busy = false; })));
-}
