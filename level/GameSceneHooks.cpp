@@ -53,9 +53,6 @@ void GameScene::onExitTransitionDidStart() {
     Scene::onExitTransitionDidStart();
 }
 
-// The start sequence comes with the level start; until then the board stands idle after the panel.
-void GameScene::levelStartSequence() {}
-
 // The rewarded-video prop comes with the props in play.
 void GameScene::onCompleted(int, int) {}
 void GameScene::onReady() {}
