@@ -53,13 +53,6 @@ void GameScene::onExitTransitionDidStart() {
     Scene::onExitTransitionDidStart();
 }
 
-// The start sequence comes with the level start; until then play begins with the first settle
-// (which leads to the first hint or reshuffle) and a time level's clock starts at once.
-void GameScene::levelStartSequence() {
-    clearOver(true);
-    if (limitType == LimitTime) scheduleUpdate();
-}
-
 // The rewarded-video prop comes with the props in play.
 void GameScene::onCompleted(int, int) {}
 void GameScene::onReady() {}
