@@ -14,14 +14,12 @@ constexpr const char* kLogTag = "GameScene";
 
 bool GameScene::snailsAdvance() { return false; }
 bool GameScene::creatureTurn() { return false; }
-bool GameScene::bossTurn() { return false; }
 bool GameScene::pearlsLeave() { return false; }
 bool GameScene::conveyorsMove() { return false; }
 void GameScene::eelArrivalsDischarge() {}
 
 GameScene::LessonOutcome GameScene::lessonDispatch() { return LessonOutcome::NothingShown; }
 
-void GameScene::bonusStep() { recordPlayEnd(PlayEnd::Won, "won: bonus time and the win popup"); }
 void GameScene::showContinueOffer(bool isTime) {
     recordPlayEnd(PlayEnd::ContinueOffer, isTime ? "the time ran out: continue offer" : "no moves left: continue offer");
 }
