@@ -137,7 +137,7 @@ public:
     void bonusExcessFlight(int surplus);
     // The lesson due when a level is won; true when one shows (its dismissal settles again).
     bool endOfLevelCourse();
-    // Set when bonus time is over and asks for the win popup (a stand-in until the popup comes).
+    // Set when bonus time is over and the win popup opens.
     bool successfulLayerOpened = false;
 
     // --- tutorial overlay ---

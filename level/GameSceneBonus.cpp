@@ -6,18 +6,17 @@
 #include "common/LocalLanguage.h"
 #include "engine/actions/Actions.h"
 #include "engine/scene/Label.h"
-#include "engine/platform/JavaBridge.h"
 #include "engine/scene/ParticleSystem.h"
 #include "level/BonusTimeRules.h"
 #include "level/BossProjectile.h"
 #include "level/GameScene.h"
 #include "level/OneShotEffect.h"
+#include "level/SuccessfulLayer.h"
 
 using namespace engine;
 
 namespace {
 
-constexpr const char* kLogTag = "GameScene";
 constexpr float kExcessRaise = 1.0f / 6;
 constexpr float kFlightRaise = 0.25f;
 constexpr float kRaisedScale = 1.5f;
@@ -140,9 +139,9 @@ void GameScene::bonusExcessFlight(int surplus) {
 // The in-level lessons come with their own issue; until then no lesson is due at the win.
 bool GameScene::endOfLevelCourse() { return false; }
 
-// The win popup comes with its own issue; until then the won level stays over the board, busy.
 void GameScene::openSuccessfulLayer() {
-    busy = true;
     successfulLayerOpened = true;
-    logDebug(kLogTag, "level won: the win popup opens");
+    recordPlayEnd(PlayEnd::Won, "won: the win popup");
+    if (targetType == TargetTraining) return;
+    if (SuccessfulLayer* popup = SuccessfulLayer::create(this)) addChild(popup);
 }
