@@ -346,6 +346,9 @@ public:
     PlayEnd playEnd = PlayEnd::None;
     int tipsCheckDepth = 0;
 
+    // --- pause, the continue offer and the lose popup ---
+    static constexpr const char* kInterstitialAdShow = "InterstitialAdShow";
+
 private:
     // The level indices whose levels teach a prop: no video offer of a free prop there.
     static bool offersNoVideoProp(int levelIndex);
