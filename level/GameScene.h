@@ -364,6 +364,9 @@ public:
     PlayEnd playEnd = PlayEnd::None;
     int tipsCheckDepth = 0;
 
+    // --- pause, the continue offer and the lose popup ---
+    static constexpr const char* kInterstitialAdShow = "InterstitialAdShow";
+
 private:
     // The boss's skills, the start of play and bonus time, on the scene's side.
     // A point `offset` from the boss's position, in `layer`'s space.

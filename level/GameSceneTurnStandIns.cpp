@@ -20,11 +20,7 @@ void GameScene::eelArrivalsDischarge() {}
 
 GameScene::LessonOutcome GameScene::lessonDispatch() { return LessonOutcome::NothingShown; }
 
-void GameScene::showContinueOffer(bool isTime) {
-    recordPlayEnd(PlayEnd::ContinueOffer, isTime ? "the time ran out: continue offer" : "no moves left: continue offer");
-}
 void GameScene::showTrainingResult() { recordPlayEnd(PlayEnd::TrainingResult, "training over: its result"); }
-void GameScene::showFailed() { recordPlayEnd(PlayEnd::Failed, "lost: the lose popup"); }
 void GameScene::blockRefresh(bool) { recordPlayEnd(PlayEnd::NoMove, "no move left and no reshuffle"); }
 
 void GameScene::recordPlayEnd(PlayEnd end, const std::string& what) {

@@ -24,9 +24,14 @@ ControlButton* makePictureButton(const std::string& frameName) {
     return button;
 }
 
-ControlButton* makeTitledButton(const std::string& frameName, const std::string& title) {
+ControlButton* makeWideButton(const std::string& frameName) {
     auto* button = ControlButton::create(Scale9Sprite::createWithSpriteFrameName(frameName, kTitledButtonCapInsets));
     button->setPreferredSize(kTitledButtonSize);
+    return button;
+}
+
+ControlButton* makeTitledButton(const std::string& frameName, const std::string& title) {
+    ControlButton* button = makeWideButton(frameName);
     auto* caption = Label::createWithSystemFont(title, CommonUtils::getSystemFont(false, FontRegular), kTitleFontSize);
     caption->setTextColor(Color4B::WHITE);
     caption->setPosition(kTitledButtonSize.width / 2, kTitledButtonSize.height / 2 + 2);
