@@ -6,6 +6,7 @@
 #include "engine/base/Scheduler.h"
 #include "level/GameScene.h"
 #include "level/PauseLayer.h"
+#include "level/SuccessfulLayer.h"
 #include "level/TargetLayer.h"
 #include "ui/DevelopmentScreens.h"
 
@@ -46,6 +47,14 @@ PauseLayer* pauseOver(GameScene* level) {
     return nullptr;
 }
 
+// The level ended with its third star's score; the win is recorded as a won play records it.
+void winOver(GameScene* level) {
+    if (level->starScores.size() >= 3) level->currentScore = level->starScores[2];
+    level->endState = 2;
+    level->busy = true;
+    if (SuccessfulLayer* popup = SuccessfulLayer::create(level)) level->addChild(popup);
+}
+
 }  // namespace
 
 void registerLevelDevelopmentScreens() {
@@ -65,4 +74,5 @@ void registerLevelDevelopmentScreens() {
     });
     registerDevelopmentScreen("lose", ScreenPlace::OverLevel,
                               [] { return overSettledLevel([](GameScene* level) { level->showFailed(); }); });
+    registerDevelopmentScreen("win", ScreenPlace::OverLevel, [] { return overSettledLevel(winOver); });
 }

@@ -79,7 +79,7 @@ bool SuccessfulLayer::init() {
     buildPanel();
     runReveal();
     AudioEngine::playEffect("win", kWinGain, false);
-    scheduleOnce([](float) { AdUtils::interstitialShow(); }, kInterstitialDelay, kInterstitialAdShow);
+    scheduleOnce([](float) { AdUtils::interstitialShow(); }, kInterstitialDelay, GameScene::kInterstitialAdShow);
     buildRankingStrip();
     return true;
 }

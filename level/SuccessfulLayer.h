@@ -25,7 +25,6 @@ public:
     static constexpr float kHeight = 732;
     static constexpr float kRankCellHeight = 140;
     static constexpr float kRankBoxWidth = 180;
-    static constexpr const char* kInterstitialAdShow = "InterstitialAdShow";
     // A share counts as made when the game comes back this long after the tap.
     static constexpr int64_t kShareSeconds = 2;
 
