@@ -4,9 +4,7 @@
 #include <map>
 #include <sstream>
 
-#include "common/RandomDevice.h"
 #include "engine/base/Director.h"
-#include "model/Course.h"
 #include "tests/support/LevelDocument.h"
 
 namespace {
@@ -43,21 +41,8 @@ std::string BossSceneTest::levelText(const Properties& properties, const std::ve
     return doc.text();
 }
 
-void BossSceneTest::meetEveryKind() {
-    for (int kind = 1; kind <= Reef; ++kind) Course::elementNeedCourseAndOver(kind * 100);
-    Course::elementNeedCourseAndOver(IceBlock * 100 | 2);
-    Course::elementNeedCourseAndOver(IceBlock * 100 | 5);
-}
-
-GameScene* BossSceneTest::open(const std::string& text, uint32_t seed) {
-    meetEveryKind();
-    return openLevel(text, 0, seed);
-}
-
 GameScene* BossSceneTest::openWithProps(const std::string& text, bool extraProp, bool doubleProp, bool levelProp) {
-    meetEveryKind();
-    useLevelText(text);
-    RandomDevice::setSource([] { return 1u; });
+    prepareLevel(text, 1);
     GameScene* level = GameScene::create(0, extraProp, doubleProp, levelProp);
     EXPECT_NE(level, nullptr);
     if (!level) return nullptr;

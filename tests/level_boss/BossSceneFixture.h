@@ -14,16 +14,16 @@ class BossSceneTest : public LevelSceneTest {
 public:
     using Properties = std::vector<std::pair<std::string, std::string>>;
 protected:
+    BossSceneTest() { playStart = true; }
+
     // Enough frames for the target panel to hand over to the start of play.
     static constexpr int kPanelFrames = 90;
 
     // Rows of blank-separated "Type" names, top row first; "-" leaves a cell off the board and
     // "A+B" places two objects in one cell.
     static std::string levelText(const Properties& properties, const std::vector<std::string>& rows);
-    // Every kind counts as met already: no new-piece box opens.
-    static void meetEveryKind();
-    // The level opened with every kind met, not yet past the target panel.
-    GameScene* open(const std::string& text, uint32_t seed = 1);
+    // The level opened, not yet past the target panel.
+    GameScene* open(const std::string& text, uint32_t seed = 1) { return openLevel(text, 0, seed); }
     // The same with the pre-level props given to GameScene::create.
     GameScene* openWithProps(const std::string& text, bool extraProp, bool doubleProp, bool levelProp);
 

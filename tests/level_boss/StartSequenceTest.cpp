@@ -137,6 +137,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(StartSequenceTest, TheBoxListsTheNewKindsAndTheFirstSettleWaitsForATap) {
+    showNewKinds = true;
     GameScene* level = openLevel(BossSceneTest::levelText(goal("Time"), {"Random Random Line_Right", "IceBlock_1 Shark Random",
                                                       "IceBlock_4 Random Random"}));
     ASSERT_TRUE(level);
