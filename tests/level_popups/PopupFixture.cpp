@@ -48,7 +48,7 @@ std::string PopupTest::level(const Properties& properties) {
                       {"Score", "100,200,300"}, {"Target", "FishRed:50"}};
     for (const auto& [name, value] : properties) {
         std::erase_if(doc.properties, [&name](const auto& p) { return p.first == name; });
-        doc.properties.push_back({name, value});
+        if (!value.empty()) doc.properties.push_back({name, value});
     }
     doc.tiles = {LevelTile("FishRed"), LevelTile("FishGreen"), LevelTile("FishBlue"), LevelTile("FishYellow")};
     const std::string letters = "RGBY";

@@ -20,7 +20,7 @@ protected:
     void TearDown() override;
 
     // A level of colour letters R G B Y (top row first) with 20 moves collecting 50 red fish,
-    // unless `properties` replaces one of those. Cells 3 and 2 swapped line up the bottom row.
+    // unless `properties` replaces one of those (an empty value leaves it out). Cells 3 and 2 swapped line up the bottom row.
     static std::string level(const Properties& properties = {});
     // The level opened at that index, its start panel gone and its board settled.
     GameScene* openIdle(const Properties& properties = {}, int levelIndex = 0);
