@@ -1,8 +1,6 @@
 #include "tests/level_win/WinPopupFixture.h"
 
 #include "engine/scene/Label.h"
-#include "level/ElementType.h"
-#include "model/Course.h"
 #include "model/Passed.h"
 #include "model/Task.h"
 #include "screens/Ranking.h"
@@ -19,8 +17,6 @@ void WinPopupTest::SetUp() {
     bridge = std::make_unique<testing_support::RecordingBridge>("com/marivell/game/QVUtils");
     bridge->recordVoid({"interstitialShow", "bannerLoad"});
     bridge->recordText({"appShare"});
-    // Every kind counts as met: no new-piece box at the start.
-    for (int kind = 1; kind <= Reef; ++kind) Course::elementNeedCourseAndOver(kind * 100);
 }
 
 void WinPopupTest::TearDown() {
