@@ -60,7 +60,7 @@ void WinModelsFixture::TearDown() {
     HarnessTest::TearDown();
 }
 
-void WinModelsFixture::restart() {
+void forgetPlayerModels() {
     Passed::destroyInstance();
     Achievement::destroyInstance();
     NewbieTask::destroyInstance();

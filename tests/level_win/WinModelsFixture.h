@@ -20,13 +20,15 @@ public:
     void addExp(unsigned amount) override;
 };
 
+// Frees every player model a win touches and the stores held in memory, as a restart would.
+void forgetPlayerModels();
+
 class WinModelsFixture : public HarnessTest {
 protected:
     void SetUp() override;
     void TearDown() override;
 
-    // Forgets the models and the stores held in memory, as a restart would.
-    static void restart();
+    static void restart() { forgetPlayerModels(); }
     // Levels 0 … count − 1 passed with these stars and score each.
     static void passLevels(int count, int stars, int score);
 };

@@ -2,17 +2,14 @@
 
 #include "engine/scene/Label.h"
 #include "model/Passed.h"
-#include "model/Task.h"
-#include "screens/Ranking.h"
+#include "tests/level_win/WinModelsFixture.h"
 #include "server/Server.h"
 
 using namespace engine;
 
 void WinPopupTest::SetUp() {
     LevelSceneTest::SetUp();
-    Passed::destroyInstance();
-    Task::destroyInstance();
-    Ranking::destroyInstance();
+    forgetPlayerModels();
     Server::setServerTime(0);
     bridge = std::make_unique<testing_support::RecordingBridge>("com/marivell/game/QVUtils");
     bridge->recordVoid({"interstitialShow", "bannerLoad"});
@@ -21,9 +18,7 @@ void WinPopupTest::SetUp() {
 
 void WinPopupTest::TearDown() {
     bridge.reset();
-    Passed::destroyInstance();
-    Task::destroyInstance();
-    Ranking::destroyInstance();
+    forgetPlayerModels();
     Server::setServerTime(0);
     Server::setIDCode("");
     LevelSceneTest::TearDown();
