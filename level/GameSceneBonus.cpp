@@ -142,6 +142,5 @@ bool GameScene::endOfLevelCourse() { return false; }
 void GameScene::openSuccessfulLayer() {
     successfulLayerOpened = true;
     recordPlayEnd(PlayEnd::Won, "won: the win popup");
-    if (targetType == TargetTraining) return;
     if (SuccessfulLayer* popup = SuccessfulLayer::create(this)) addChild(popup);
 }

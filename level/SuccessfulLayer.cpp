@@ -55,9 +55,11 @@ void playStarBurst(Sprite* star) {
 }  // namespace
 
 SuccessfulLayer* SuccessfulLayer::create(GameScene* gameScene) {
+    // A training game ends in its own result popup and records no level.
+    if (!gameScene || gameScene->targetType == TargetTraining) return nullptr;
     auto* layer = new SuccessfulLayer();
     layer->gameScene = gameScene;
-    if (!gameScene || !layer->init()) {
+    if (!layer->init()) {
         delete layer;
         return nullptr;
     }
