@@ -43,19 +43,20 @@ void Ranking::loadRank(int levelIndex, Callback callback, bool showMask, std::op
     const Server::Parameters request = {{"level", std::to_string(levelIndex)},
                                         {"uid", Server::getIDCode()},
                                         {"lt", std::to_string(DeviceClock::now())}};
-    // The singleton outlives every reply, so the exchange needs no owner of its own.
-    Server::connect("loadRank", request, [this, levelIndex, report](bool accepted, const std::string& text) {
+    // The cache takes the reply whoever asked; the instance is looked up again on arrival.
+    Server::connect("loadRank", request, [levelIndex, report](bool accepted, const std::string& text) {
+        Ranking* ranking = getInstance();
         const std::optional<ServerReply> object = accepted ? ServerReply::parse(text) : std::nullopt;
         if (!object) return report(false);
         const std::optional<RankReply> reply = readRankReply(object->object(), naming());
         if (!reply) {
             // A damaged row: no level counts as cached, as after clear.
-            clear();
+            ranking->clear();
             return report(false);
         }
-        loadedLevel = levelIndex;
-        rankList = reply->rows;
-        localUserRank = reply->me;
+        ranking->loadedLevel = levelIndex;
+        ranking->rankList = reply->rows;
+        ranking->localUserRank = reply->me;
         report(true);
     }, showMask, true);
 }
