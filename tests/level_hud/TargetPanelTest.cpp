@@ -45,8 +45,9 @@ TEST_F(TargetPanelTest, ThePanelIsTheScenesLastChildAndLeavesTheBoardIdle) {
     EXPECT_NE(dynamic_cast<TargetLayer*>(level->getChildren().back()), nullptr);
     frames(kOneTargetFrames + 5);
     EXPECT_EQ(panelOf(level), nullptr);
+    // The first settle then hands the board to the player.
+    EXPECT_TRUE(waitUntilSettled());
     EXPECT_FALSE(level->busy);
-    EXPECT_TRUE(settled());
 }
 
 TEST_F(TargetPanelTest, OneTargetHandsOverOnceWhenItsIconHasFlown) {
@@ -105,6 +106,7 @@ TEST_F(TargetPanelTest, ATapDuringThePanelReachesNothingBelowIt) {
     tapCell(4);
     EXPECT_EQ(level->selectedCell, -1) << "the panel swallows the tap";
     frames(kOneTargetFrames + 5);
+    ASSERT_TRUE(waitUntilSettled());   // the first settle
     tapCell(4);
     EXPECT_EQ(level->selectedCell, 4) << "the board takes taps once the panel is gone";
 }
