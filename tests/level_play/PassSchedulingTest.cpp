@@ -28,7 +28,8 @@ TEST_F(PassSchedulingTest, ScheduledAgainAPassReplacesTheOneWaiting) {
     EXPECT_TRUE(scene->isScheduled(GameScene::kWaitReadyForClear));
     frames(1);
     EXPECT_FALSE(scene->isScheduled(GameScene::kWaitReadyForClear));
-    EXPECT_TRUE(settled());
+    // The one pass that ran hands over to the fall.
+    EXPECT_TRUE(scene->isScheduled(GameScene::kWaitClearing));
 }
 
 TEST_F(PassSchedulingTest, TheResetKeepsOrStartsTheMoveState) {
