@@ -4,6 +4,7 @@
 // for every play through the loading scene; a level that cannot be played is refused (create
 // answers null and the log names the fault).
 #include <array>
+#include <functional>
 #include <map>
 #include <optional>
 #include <set>
@@ -42,6 +43,7 @@ class Touch;
 }  // namespace engine
 
 class ClearMarking;
+struct BossShot;
 struct BuiltBoard;
 struct FallContext;
 struct FallResult;
@@ -118,6 +120,25 @@ public:
     void pauseBtnTouchUpInside(engine::Ref* sender, engine::Control::EventType event);
     // Runs when the target panel has finished: the start of play.
     void levelStartSequence();
+
+    // --- boss turn, start of play and bonus time ---
+    // The boss's answer at the end of a move's creature turn; true when it used a skill.
+    bool bossTurn();
+    // The turtle's skill, 12 frames after it is asked for.
+    void boss3Skill();
+    void turtleForbid();
+    // The projectiles of a shooting boss to the chosen cells, landing on the pieces there then.
+    void bossShot(const BossShot& shot, const std::vector<int>& cells);
+    // The last step of the start sequence: the box of new piece kinds, or straight the first settle.
+    void newElementBox(std::vector<ElementSpec> records);
+    // One step of bonus time; the end check calls it after every settle of a won level.
+    void bonusStep();
+    void bonusFlight(int cell);
+    void bonusExcessFlight(int surplus);
+    // The lesson due when a level is won; true when one shows (its dismissal settles again).
+    bool endOfLevelCourse();
+    // Set when bonus time is over and asks for the win popup (a stand-in until the popup comes).
+    bool successfulLayerOpened = false;
 
     // --- tutorial overlay ---
     int courseStep = 0;
@@ -352,6 +373,25 @@ public:
     static constexpr const char* kInterstitialAdShow = "InterstitialAdShow";
 
 private:
+    // The boss's skills, the start of play and bonus time, on the scene's side.
+    // A point `offset` from the boss's position, in `layer`'s space.
+    engine::Vec2 bossPointOn(engine::Node* layer, const engine::Vec2& offset) const;
+    void landShot(const BossShot& shot, int cell);
+    void mermanEats(const std::vector<int>& cells);
+    // One timeline of the start of play, placed hidden over the board: its actions show and play
+    // it, wait its length with the sound 10 frames in, then run `effect`.
+    engine::FiniteTimeAction* startAnimation(const std::string& file, const std::string& panel,
+                                             const std::string& sound,
+                                             const std::function<void(engine::Node*)>& dress,
+                                             const std::function<void()>& effect);
+    void applyStartProp(PropsType type);
+    // The first settle and, on a time level, the clock.
+    void startPlay();
+    void playBonusBanner();
+    engine::FiniteTimeAction* raiseLimitLabel(float seconds);
+    void spendBonusLimit(int flights);
+    void openSuccessfulLayer();
+
     // The level indices whose levels teach a prop: no video offer of a free prop there.
     static bool offersNoVideoProp(int levelIndex);
 

@@ -5,12 +5,14 @@
 
 #include "common/RandomDevice.h"
 #include "engine/base/Director.h"
+#include "engine/scene/Label.h"
 #include "engine/scene/Scene.h"
 #include "level/BoardState.h"
 #include "level/GameElement.h"
 #include "level/GameScene.h"
 #include "level/LevelSource.h"
 #include "level/TargetLayer.h"
+#include "model/Course.h"
 #include "model/Role.h"
 #include "tests/support/ModelTestSupport.h"
 
@@ -67,9 +69,17 @@ void LevelSceneTest::useLevelText(const std::string& tmxText) {
     LevelSource::setTrainingTexts([tmxText](TrainingType) { return tmxText; });
 }
 
-GameScene* LevelSceneTest::createLevel(const std::string& tmxText, int levelIndex, uint32_t seed) {
+void LevelSceneTest::prepareLevel(const std::string& tmxText, uint32_t seed) {
+    if (!showNewKinds) {
+        for (int kind = FishRed; kind <= Reef; ++kind) Course::elementNeedCourseAndOver(kind * 100);
+        for (int ice : {IceBlock * 100 | 2, IceBlock * 100 | 5}) Course::elementNeedCourseAndOver(ice);
+    }
     useLevelText(tmxText);
     RandomDevice::setSource([seed] { return seed; });
+}
+
+GameScene* LevelSceneTest::createLevel(const std::string& tmxText, int levelIndex, uint32_t seed) {
+    prepareLevel(tmxText, seed);
     return GameScene::create(levelIndex, false, false, false);
 }
 
@@ -78,6 +88,19 @@ GameScene* LevelSceneTest::openLevel(const std::string& tmxText, int levelIndex,
     EXPECT_NE(level, nullptr) << "the level was refused";
     if (!level) return nullptr;
     Director::getInstance()->replaceScene(level);
+    if (!playStart) {
+        for (Node* child : level->getChildren())
+            if (auto* panel = dynamic_cast<TargetLayer*>(child)) {
+                panel->removeFromParent();
+                break;
+            }
+        // The goal shows in the top bar as the panel would leave it.
+        for (auto& [kind, target] : level->targets) {
+            if (target.iconNode) target.iconNode->setVisible(true);
+            if (target.countLabel) target.countLabel->setVisible(true);
+        }
+        if (level->scoreTargetLabel) level->scoreTargetLabel->setVisible(true);
+    }
     frames(1);
     return game();
 }
