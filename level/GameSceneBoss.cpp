@@ -23,10 +23,6 @@ constexpr const char* kSkillEnd = "bossskillend";
 
 float frames(int count) { return static_cast<float>(count * Director::getInstance()->getAnimationInterval()); }
 
-Vec2 worldOf(const Node* node) {
-    return node->getParent() ? node->getParent()->convertToWorldSpace(node->getPosition()) : node->getPosition();
-}
-
 }  // namespace
 
 bool GameScene::bossTurn() {
@@ -66,8 +62,10 @@ bool GameScene::bossTurn() {
 }
 
 Vec2 GameScene::bossPointOn(Node* layer, const Vec2& offset) const {
-    const Vec2 boss = bossNode ? worldOf(bossNode) : layer->convertToWorldSpace(Vec2::ZERO);
-    return layer->convertToNodeSpace(boss + offset);
+    // The offsets are points of the role area, which holds the boss.
+    const Node* area = bossNode ? bossNode->getParent() : nullptr;
+    const Vec2 world = area ? area->convertToWorldSpace(bossNode->getPosition() + offset) : layer->convertToWorldSpace(offset);
+    return layer->convertToNodeSpace(world);
 }
 
 void GameScene::bossShot(const BossShot& shot, const std::vector<int>& cells) {

@@ -108,6 +108,7 @@ TEST_F(TargetPanelTest, ATapDuringThePanelReachesNothingBelowIt) {
     tapCell(4);
     EXPECT_EQ(level->selectedCell, -1) << "the panel swallows the tap";
     frames(kOneTargetFrames + 5);
+    ASSERT_TRUE(waitUntilSettled());   // the first settle
     tapCell(4);
     EXPECT_EQ(level->selectedCell, 4) << "the board takes taps once the panel is gone";
 }

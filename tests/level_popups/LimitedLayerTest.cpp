@@ -3,6 +3,8 @@
 // lose popup when it is closed.
 #include <gtest/gtest.h>
 
+#include "common/DeviceClock.h"
+#include "common/LocalLanguage.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Sprite.h"
 #include "level/FailedLayer.h"
@@ -178,6 +180,57 @@ TEST_F(LimitedLayerTest, ShortOfDiamondsTheOfferWaitsUnderThePurchasePopup) {
     EXPECT_EQ(Props::numOfProps(Diamond), 29);
     expectPlaying(level);
     EXPECT_EQ(left(level), 5);
+}
+
+TEST_F(LimitedLayerTest, AFailedVideoOrAShareTooSoonKeepsTheOffer) {
+    GameScene* level = openIdle();
+    ASSERT_TRUE(level);
+    setVideoReady(true);
+    LimitedLayer* offer = spendLimit();
+    ASSERT_TRUE(offer);
+    const size_t loads = bridgeCalls("videoLoad");
+    offer->onCompleted(3, VideoContinue);
+    EXPECT_EQ(messageText(), "Watch the whole video to get the reward.");
+    offer->onCompleted(0, VideoProps);
+    EXPECT_EQ(bridgeCalls("videoLoad"), loads + 1);
+    EXPECT_EQ(popup<LimitedLayer>(), offer);
+
+    // Where the platform asks for a share: one that comes back at once earns nothing.
+    int64_t now = 1000;
+    DeviceClock::setSource([&now] { return now; });
+    offer->byShare = true;
+    advance(3.5);   // the message goes
+    press(offer, "//Continue");
+    advance(0.2);
+    EXPECT_EQ(messageText(), LocalLanguage::getInstance()->localizedString("ShareTips"));
+    EXPECT_EQ(popup<LimitedLayer>(), offer);
+
+    // Back 2 s after the tap: a free continue, counted like a video's.
+    advance(2);
+    press(offer, "//Continue");
+    now += 2;
+    advance(0.2);
+    expectPlaying(level);
+    EXPECT_EQ(level->videoContinues, 1);
+    EXPECT_EQ(left(level), 2);
+    DeviceClock::setSource(nullptr);
+}
+
+TEST_F(LimitedLayerTest, AShareThatReturnsAfterTheOfferIsGoneDoesNothing) {
+    GameScene* level = openIdle();
+    ASSERT_TRUE(level);
+    LimitedLayer* offer = spendLimit();
+    ASSERT_TRUE(offer);
+    int64_t now = 1000;
+    DeviceClock::setSource([&now] { return now; });
+    offer->byShare = true;
+    press(offer, "//Continue");
+    offer->removeFromParent();
+    now += 5;
+    advance(0.2);
+    EXPECT_EQ(level->endState, 1);
+    EXPECT_EQ(level->videoContinues, 0);
+    DeviceClock::setSource(nullptr);
 }
 
 TEST_F(LimitedLayerTest, ClosingGivesUpToTheLosePopup) {

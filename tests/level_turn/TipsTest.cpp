@@ -19,9 +19,10 @@ const std::vector<std::string> kWithoutMove = {"RGBY", "BYRG", "RGBY"};
 
 class TipsTest : public LevelSceneTest {
 protected:
+    // The level with its board as the file sets it, play not started.
     GameScene* openIdle(const std::vector<std::string>& rows) {
         GameScene* scene = openLevel(turn_levels::level(rows));
-        if (scene) waitUntilSettled();
+        withoutStart();
         return scene;
     }
     int played(const std::string& name) const {
@@ -37,6 +38,19 @@ protected:
 
     testing_support::RecordingAudio audio;
 };
+
+TEST_F(TipsTest, TheFirstSettleOffersTheFirstMove) {
+    GameScene* scene = openLevel(turn_levels::level(kWithMove));
+    ASSERT_TRUE(scene);
+    frames(kSettleFrameBudget);
+    EXPECT_TRUE(settled());
+    EXPECT_TRUE(scene->isScheduled(GameScene::kAutoTips));
+
+    openLevel(turn_levels::level(kWithoutMove));
+    frames(kSettleFrameBudget);
+    EXPECT_EQ(game()->playEnd, PlayEnd::NoMove);
+    EXPECT_TRUE(game()->busy);
+}
 
 TEST_F(TipsTest, ComboGivesPraiseWordAndSound) {
     GameScene* scene = openIdle(kWithMove);

@@ -105,12 +105,28 @@ GameScene* LevelSceneTest::openLevel(const std::string& tmxText, int levelIndex,
     return game();
 }
 
+void LevelSceneTest::waitForPanel() {
+    GameScene* level = game();
+    if (!level) return;
+    for (int frame = 0; frame < kSettleFrameBudget && startPanelShows(level); ++frame) frames(1);
+    EXPECT_FALSE(startPanelShows(level)) << "the level-start panel did not close";
+}
+
 GameScene* LevelSceneTest::openPlay(const std::string& tmxText, int levelIndex, uint32_t seed) {
     GameScene* level = openLevel(tmxText, levelIndex, seed);
     if (!level) return nullptr;
-    for (int frame = 0; frame < kSettleFrameBudget && startPanelShows(level); ++frame) frames(1);
-    EXPECT_FALSE(startPanelShows(level)) << "the level-start panel did not close";
+    waitForPanel();
+    // The first settle hands the board over; a board without a move stays with the reshuffle.
+    for (int frame = 0; frame < kSettleFrameBudget && level->busy && level->playEnd == PlayEnd::None; ++frame)
+        frames(1);
     return game();
+}
+
+void LevelSceneTest::withoutStart() {
+    GameScene* level = game();
+    if (!level) return;
+    for (engine::Node* child : level->getChildren())
+        if (auto* panel = dynamic_cast<TargetLayer*>(child)) panel->startCallback = nullptr;
 }
 
 GameScene* LevelSceneTest::game() const { return dynamic_cast<GameScene*>(scene()); }

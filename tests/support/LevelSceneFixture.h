@@ -43,9 +43,15 @@ protected:
     // createLevel, then makes it the running scene (one frame), without its target panel unless
     // `playStart`. Fails the test when refused.
     GameScene* openLevel(const std::string& tmxText, int levelIndex = 0, uint32_t seed = 1);
-    // openLevel, then runs frames until the level-start panel has closed and the board takes touches.
-    // Fails the test when the panel is still there after the budget.
+    // openLevel and waitForPanel, then runs frames until the first settle has given the board to the
+    // player (a board without a move stays with the reshuffle).
     GameScene* openPlay(const std::string& tmxText, int levelIndex = 0, uint32_t seed = 1);
+    // Runs frames until the level-start panel has closed. Fails the test when it is still there
+    // after the budget.
+    void waitForPanel();
+    // The target panel still runs and leaves, but hands nothing over: play never starts, so no
+    // settle, hint or reshuffle changes the board a test has set up.
+    void withoutStart();
     // The running scene as a level scene; null when another scene runs.
     GameScene* game() const;
 
