@@ -24,6 +24,7 @@
 #include "level/FigureStatus.h"
 #include "level/GameElement.h"
 #include "level/GameUtils.h"
+#include "level/PlayEnd.h"
 #include "level/RandomEngine.h"
 #include "model/PropsType.h"
 
@@ -121,23 +122,19 @@ public:
     void levelStartSequence();
 
     // --- boss turn, start of play and bonus time ---
-    // The boss's answer at the end of a move's creature turn; true when it used a skill.
-    bool bossTurn();
-    // The turtle's skill, 12 frames after it is asked for.
+    // The boss's answer at the end of a move's creature turn is bossTurn(); true when it used a
+    // skill. The turtle's skill, 12 frames after it is asked for.
     void boss3Skill();
     void turtleForbid();
     // The projectiles of a shooting boss to the chosen cells, landing on the pieces there then.
     void bossShot(const BossShot& shot, const std::vector<int>& cells);
     // The last step of the start sequence: the box of new piece kinds, or straight the first settle.
     void newElementBox(std::vector<ElementSpec> records);
-    // One step of bonus time; the end check calls it after every settle of a won level.
-    void bonusStep();
+    // Bonus time's steps (bonusStep) fly these.
     void bonusFlight(int cell);
     void bonusExcessFlight(int surplus);
     // The lesson due when a level is won; true when one shows (its dismissal settles again).
     bool endOfLevelCourse();
-    // Set when bonus time is over and asks for the win popup (a stand-in until the popup comes).
-    bool successfulLayerOpened = false;
 
     // --- tutorial overlay ---
     int courseStep = 0;
@@ -334,6 +331,38 @@ public:
     // Set by the turn after a fall: the next fall darkens the lit snail-way tiles again.
     bool snailWayResetPending = false;
 
+    // --- after-fall turn, end check, praise and hints ---
+    static constexpr const char* kPraise = "Praise";
+    static constexpr float kHintInterval = 5.0f;
+    // What the lesson dispatch did: nothing shown (the hints follow), a step shown or the hints
+    // suppressed (no hints), or it ran the whole check again itself.
+    enum class LessonOutcome { NothingShown, Shown, ReRun };
+    // The stages of other parts of the turn; each answers whether it changed the board.
+    bool snailsAdvance();
+    bool creatureTurn();
+    bool bossTurn();
+    bool pearlsLeave();
+    // True when the conveyors have pieces to move and their wait tick took over.
+    bool conveyorsMove();
+    void eelArrivalsDischarge();
+    // Win, spent limit or the next move.
+    void endCheck();
+    // Bonus time, one step per settle, ending in the win popup.
+    void bonusStep();
+    // The popups that end a play on the board.
+    void showContinueOffer(bool isTime);
+    void showTrainingResult();
+    void showFailed();
+    // Shuffles the board so that a move exists; with `showNotice` it says so.
+    void blockRefresh(bool showNotice);
+    // Hands the next move to the player: reshuffle, praise, lessons and hints.
+    void autoTipsCheck();
+    LessonOutcome lessonDispatch();
+    void autoTipsTick(const std::set<int>& cells);
+    // How the play ended on the board; None while it goes on.
+    PlayEnd playEnd = PlayEnd::None;
+    int tipsCheckDepth = 0;
+
 private:
     // The boss's skills, the start of play and bonus time, on the scene's side.
     // A point `offset` from the boss's position, in `layer`'s space.
@@ -437,4 +466,12 @@ private:
     // Breaks the overlay ice at `ice`: at status 0 or below it is counted and leaves the list.
     void breakOverlayIce(std::vector<GameElement*>& overlays, int ice);
     void playRecovery(GameElement* fish, const char* pattern);
+
+    // The after-fall turn's own steps.
+    void applyMultiplesAndFrost();
+    void darkenSnailWays();
+    void showPraise();
+    void armHints(const std::set<int>& cells);
+    // A popup that is not built yet: the end is recorded and the board stays locked under it.
+    void recordPlayEnd(PlayEnd end, const std::string& what);
 };

@@ -6,7 +6,6 @@
 #include "common/LocalLanguage.h"
 #include "engine/actions/Actions.h"
 #include "engine/scene/Label.h"
-#include "engine/platform/JavaBridge.h"
 #include "engine/scene/ParticleSystem.h"
 #include "level/BonusTimeRules.h"
 #include "level/BossProjectile.h"
@@ -17,7 +16,6 @@ using namespace engine;
 
 namespace {
 
-constexpr const char* kLogTag = "GameScene";
 constexpr float kExcessRaise = 1.0f / 6;
 constexpr float kFlightRaise = 0.25f;
 constexpr float kRaisedScale = 1.5f;
@@ -140,9 +138,6 @@ void GameScene::bonusExcessFlight(int surplus) {
 // The in-level lessons come with their own issue; until then no lesson is due at the win.
 bool GameScene::endOfLevelCourse() { return false; }
 
-// The win popup comes with its own issue; until then the won level stays over the board, busy.
-void GameScene::openSuccessfulLayer() {
-    busy = true;
-    successfulLayerOpened = true;
-    logDebug(kLogTag, "level won: the win popup opens");
-}
+// The win popup comes with its own issue; until then the end of bonus time is recorded and the won
+// level stays over the board, locked.
+void GameScene::openSuccessfulLayer() { recordPlayEnd(PlayEnd::Won, "won: bonus time is over, the win popup"); }

@@ -12,29 +12,38 @@ constexpr int kMaxSide = 16;   // the largest grid a level file may give
 constexpr int kMaxCells = kMaxSide * kMaxSide;
 constexpr int kNoRun = -1;
 
-// The sides in visiting order, as steps of row and column.
-constexpr std::array<int, 4> kRowStep{0, 1, 0, -1};   // right, up, left, down
-constexpr std::array<int, 4> kColStep{1, 0, -1, 0};
-
-// What the search reads of one cell, gathered once so the swaps look at plain numbers.
+// What the search reads of one cell, gathered once so the swaps look at plain numbers. Only the
+// board's own cells are filled in and read.
 struct Compact {
-    int32_t kind = 0;
-    int32_t status = 0;
-    int32_t runKey = kNoRun;   // pieces with equal keys line up; kNoRun for a piece that never does
-    bool enabled = false;      // exists, holds a piece the player may move now
-    uint8_t walls = 0;         // bit d: a wall on side d
+    int32_t kind;
+    int32_t runKey;    // pieces with equal keys line up; kNoRun for a piece that never does
+    bool enabled;      // exists, holds a piece the player may move now
+    uint8_t walls;     // bit d: a wall on side d
+    uint8_t special;   // a colour fish's part in a special pair
 };
 
-bool isSpecial(int32_t status) { return status == LineH || status == LineV || status == Bomb; }
+// What a colour fish brings to a special pair.
+enum : uint8_t { kNotFish = 0, kFrozenFish = 1, kPlainFish = 2, kLineOrBomb = 3, kStarfish = 4 };
+
+uint8_t specialOf(const PieceRecord& piece) {
+    if (!PieceKinds::isFish(piece.kind)) return kNotFish;
+    switch (piece.status) {
+    case Frozen: return kFrozenFish;
+    case Starfish: return kStarfish;
+    case LineH: case LineV: case Bomb: return kLineOrBomb;
+    default: return kPlainFish;
+    }
+}
 
 // Colour fish line up by colour unless a starfish or frozen; hedgehogs by kind and stage. A closed
 // door keeps its cell out of every line.
 int32_t runKeyOf(const BoardCell& cell) {
-    if (!cell.exists || !cell.mainPiece || CellRules::hasClosedDoor(cell)) return kNoRun;
+    if (!cell.exists || !cell.mainPiece) return kNoRun;
     const PieceRecord& piece = *cell.mainPiece;
-    if (PieceKinds::isFish(piece.kind)) return piece.status == Starfish || piece.status == Frozen ? kNoRun : piece.kind;
-    if (piece.kind == Hedgehog) return 64 + piece.status;
-    return kNoRun;
+    int32_t key = kNoRun;
+    if (PieceKinds::isFish(piece.kind)) key = piece.status == Starfish || piece.status == Frozen ? kNoRun : piece.kind;
+    else if (piece.kind == Hedgehog) key = 64 + piece.status;
+    return key != kNoRun && CellRules::hasClosedDoor(cell) ? kNoRun : key;
 }
 
 int sideOf(int from, int to, int columns) {
@@ -47,11 +56,9 @@ int sideOf(int from, int to, int columns) {
 
 // A starfish with any colour fish that is not frozen, or two line or bomb fish, fire together.
 bool isSpecialPair(const Compact& a, const Compact& b) {
-    if (!PieceKinds::isFish(static_cast<ElementType>(a.kind)) || !PieceKinds::isFish(static_cast<ElementType>(b.kind)))
-        return false;
-    if (a.status == Starfish && b.status != Frozen) return true;
-    if (b.status == Starfish && a.status != Frozen) return true;
-    return isSpecial(a.status) && isSpecial(b.status);
+    if (a.special == kStarfish) return b.special >= kPlainFish;
+    if (b.special == kStarfish) return a.special >= kPlainFish;
+    return a.special == kLineOrBomb && b.special == kLineOrBomb;
 }
 
 class Search {
@@ -62,11 +69,10 @@ public:
             const BoardCell& cell = board.cells[i];
             Compact& c = cells_[i];
             c.enabled = CellRules::isEnabled(cell, exchangeArmed);
-            if (cell.mainPiece) {
-                c.kind = cell.mainPiece->kind;
-                c.status = cell.mainPiece->status;
-            }
+            c.kind = cell.mainPiece ? cell.mainPiece->kind : 0;
+            c.special = cell.mainPiece ? specialOf(*cell.mainPiece) : uint8_t{kNotFish};
             c.runKey = runKeyOf(cell);
+            c.walls = 0;
         }
         for (const auto& [cell, others] : barriers) {
             for (const int other : others) {
@@ -79,66 +85,77 @@ public:
     }
 
     MoveHint run() {
-        MoveHint best;
+        // The cells are gathered once, for the winner.
         int bestSize = 0;
-        std::array<int, 2 * kMaxSide> line{};
+        int bestP = -1, bestN = -1;
+        Reach bestReach{};
         for (int p = 0; p < count_; ++p) {
             if (!cells_[p].enabled) continue;
             const int row = p / columns_;
-            const int col = p % columns_;
+            const int col = p - row * columns_;
+            // Right, up, left, down, and how far P's lines reach each way.
+            const int neighbours[4] = {col + 1 < columns_ ? p + 1 : -1, row + 1 < rows_ ? p + columns_ : -1,
+                                       col > 0 ? p - 1 : -1, row > 0 ? p - columns_ : -1};
             for (int side = 0; side < 4; ++side) {
-                const int nRow = row + kRowStep[side];
-                const int nCol = col + kColStep[side];
-                if (nRow < 0 || nRow >= rows_ || nCol < 0 || nCol >= columns_) continue;
-                const int n = nRow * columns_ + nCol;
-                if (!cells_[n].enabled || (cells_[p].walls & (1u << side))) continue;
+                const int n = neighbours[side];
+                if (n < 0 || !cells_[n].enabled || (cells_[p].walls & (1u << side))) continue;
                 if (isSpecialPair(cells_[p], cells_[n])) return MoveHint{p, n, {p, n}};
                 if (cells_[p].kind == cells_[n].kind) continue;
                 const int32_t key = cells_[n].runKey;
                 if (key == kNoRun) continue;   // a frozen fish or a starfish moved over lines up nothing
-                int size = 0;
-                int lineCount = 0;
-                for (int axis = 0; axis < 2; ++axis) {
-                    const int start = lineCount;
-                    collect(p, n, key, axis, line, lineCount);
-                    if (lineCount - start + 1 < 3) lineCount = start;   // P itself is the run's first cell
-                }
-                size = lineCount + 1;
-                if (lineCount == 0 || size <= bestSize) continue;
+                const Reach reach{reachOf(p, n, key, 1, columns_ - 1 - col), reachOf(p, n, key, columns_, rows_ - 1 - row),
+                                  reachOf(p, n, key, -1, col), reachOf(p, n, key, -columns_, row)};
+                const int size = reach.size();
+                if (size <= bestSize) continue;
                 bestSize = size;
-                best.from = p;
-                best.to = n;
-                best.cells.clear();
-                best.cells.insert(n);
-                best.cells.insert(line.begin(), line.begin() + lineCount);
+                bestP = p;
+                bestN = n;
+                bestReach = reach;
             }
         }
-        return best;
+        if (bestP < 0) return {};
+        return MoveHint{bestP, bestN, bestReach.cells(bestP, bestN, columns_)};
     }
 
 private:
-    // The cells on one axis through p that line up with the piece of key `key`, walking away from
-    // p both ways and never into n (which then holds p's piece).
-    void collect(int p, int n, int32_t key, int axis, std::array<int, 2 * kMaxSide>& line, int& lineCount) const {
-        const int row = p / columns_;
-        const int col = p % columns_;
-        for (const int direction : {1, -1}) {
-            int r = row + (axis == 1 ? direction : 0);
-            int c = col + (axis == 0 ? direction : 0);
-            while (r >= 0 && r < rows_ && c >= 0 && c < columns_) {
-                const int cell = r * columns_ + c;
-                if (cell == n || cells_[cell].runKey != key) break;
-                line[lineCount++] = cell;
-                r += axis == 1 ? direction : 0;
-                c += axis == 0 ? direction : 0;
+    // How many cells line up with P on each side once N's piece stands on P.
+    struct Reach {
+        int right, up, left, down;
+
+        int horizontal() const { return right + left + 1 >= 3 ? right + left + 1 : 0; }
+        int vertical() const { return up + down + 1 >= 3 ? up + down + 1 : 0; }
+        // P counts once when both lines hold it.
+        int size() const { return horizontal() + vertical() - (horizontal() && vertical() ? 1 : 0); }
+        // The cells of the lines, P shown as N: the piece to move.
+        std::set<int> cells(int p, int n, int columns) const {
+            std::set<int> cells{n};
+            const auto add = [&cells, p](int step, int reach) {
+                for (int i = 1; i <= reach; ++i) cells.insert(p + step * i);
+            };
+            if (horizontal()) {
+                add(1, right);
+                add(-1, left);
             }
+            if (vertical()) {
+                add(columns, up);
+                add(-columns, down);
+            }
+            return cells;
         }
+    };
+
+    // The cells from p one way, at most `limit` steps, that line up with the piece of `key`; the
+    // walk never enters n, which then holds p's piece.
+    int reachOf(int p, int n, int32_t key, int step, int limit) const {
+        int reach = 0;
+        for (int cell = p + step; reach < limit && cell != n && cells_[cell].runKey == key; cell += step) ++reach;
+        return reach;
     }
 
     int columns_;
     int rows_;
     int count_;
-    std::array<Compact, kMaxCells> cells_{};
+    std::array<Compact, kMaxCells> cells_;
 };
 
 }  // namespace

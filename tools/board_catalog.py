@@ -226,6 +226,16 @@ for popup in ("game-8s-cn.png", "game-8s-en.png", "game-5m-cn.png", "game-5m-en.
     picture(popup, 120, 48)
 picture("game-top-star2.png", 34, 34)
 
+# The praise word after a combo and the hint's blinking prompt over a cell.
+PRAISE = 60
+PRAISE_KEYS = [{"frame": 0, "scale": 0.4, "opacity": 0}, {"frame": 12, "scale": 1.1, "opacity": 255},
+               {"frame": 45, "scale": 1, "opacity": 255}, {"frame": PRAISE, "scale": 1.2, "opacity": 0}]
+for word in ("good", "great", "ex", "am", "un"):
+    for language in ("cn", "en"):
+        timeline(f"word-{word}-{language}.csb", PRAISE,
+                 [sprite("Word", picture(f"word-{word}-{language}.png", 300, 90), keys=PRAISE_KEYS)])
+picture("game-fish-prompt.png", 83, 83)
+
 
 update(TIMELINES, lambda catalog: merged(catalog, timelines))
 update(SPRITES, lambda catalog: {**catalog, "sizes": merged(catalog.get("sizes", {}), sizes)})

@@ -31,6 +31,7 @@ protected:
     }
     GameScene* open(const std::vector<std::string>& rows, uint32_t seed = 1) {
         scene = openLevel(effectLevel(rows), 0, seed);
+        withoutStart();
         return scene;
     }
     void hit(int cell, bool direct = true) {

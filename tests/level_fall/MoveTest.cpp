@@ -29,12 +29,13 @@ protected:
         return doc.text();
     }
 
-    // Opens the level and lets the target panel hand the board over.
+    // Opens the level and lets the target panel and the first settle hand the board over.
     GameScene* play(const std::string& level, int index = 0, uint32_t seed = 1) {
         GameScene* scene = openLevel(level, index, seed);
         if (!scene) return nullptr;
         for (int frame = 0; frame < kSettleFrameBudget && panelShows(scene); ++frame) frames(1);
         EXPECT_FALSE(panelShows(scene));
+        EXPECT_TRUE(waitUntilSettled());
         return scene;
     }
 
@@ -73,9 +74,12 @@ TEST_F(MoveTest, ARunClearsFallsAndRefillsAndLeavesNoEffectBehind) {
     const size_t overNodes = nodesOn(scene->overLayer);
     const size_t pieceNodes = nodesOn(scene->pieceLayer);
     dragCell(2, 3);
+    advance(1.0 / 6 + 1.0 / 30);
+    EXPECT_FALSE(scene->isScheduled(GameScene::kAutoTips)) << "the accepted swap disarms the hints";
     ASSERT_TRUE(waitUntilSettled());
     EXPECT_EQ(scene->movesUsed, 1);
-    EXPECT_FALSE(scene->isScheduled(GameScene::kAutoTips));
+    // The next move's hints replace the old ones.
+    EXPECT_TRUE(scene->isScheduled(GameScene::kAutoTips));
     EXPECT_GT(scene->currentScore, 0);
     EXPECT_EQ(boardText().find('_'), std::string::npos) << boardText();
     // Score digits and flying icons end on their own, after the board has settled.
@@ -92,9 +96,11 @@ TEST_F(MoveTest, TwoBombsFireWithoutARunAndSpendAMove) {
     scene->blocks[5].mainElement->setElementStatus(Bomb, false);
     const size_t overNodes = nodesOn(scene->overLayer);
     dragCell(4, 5);
+    advance(1.0 / 6 + 1.0 / 30);
+    EXPECT_FALSE(scene->isScheduled(GameScene::kAutoTips)) << "the accepted swap disarms the hints";
     ASSERT_TRUE(waitUntilSettled());
     EXPECT_EQ(scene->movesUsed, 1);
-    EXPECT_FALSE(scene->isScheduled(GameScene::kAutoTips));
+    EXPECT_TRUE(scene->isScheduled(GameScene::kAutoTips)) << "the next move's hints";
     EXPECT_EQ(boardText().find(":4"), std::string::npos) << "both bombs went: " << boardText();
     advance(3);
     EXPECT_EQ(nodesOn(scene->overLayer), overNodes);

@@ -22,8 +22,6 @@ constexpr int kOneTargetFrames = 50;
 
 class TargetPanelTest : public LevelSceneTest {
 protected:
-    TargetPanelTest() { playStart = true; }
-
     static TargetLayer* panelOf(const GameScene* level) {
         for (Node* child : level->getChildren())
             if (auto* panel = dynamic_cast<TargetLayer*>(child)) return panel;
@@ -47,8 +45,8 @@ TEST_F(TargetPanelTest, ThePanelIsTheScenesLastChildAndLeavesTheBoardIdle) {
     EXPECT_NE(dynamic_cast<TargetLayer*>(level->getChildren().back()), nullptr);
     frames(kOneTargetFrames + 5);
     EXPECT_EQ(panelOf(level), nullptr);
-    // The start of play ends in the first settle, which frees the board.
-    EXPECT_TRUE(waitUntilSettled(60));
+    // The first settle then hands the board to the player.
+    EXPECT_TRUE(waitUntilSettled());
     EXPECT_FALSE(level->busy);
 }
 
@@ -105,16 +103,12 @@ TEST_F(TargetPanelTest, ATrainingGameHidesNothing) {
 TEST_F(TargetPanelTest, ATapDuringThePanelReachesNothingBelowIt) {
     GameScene* level = openLevel(hud_levels::collect());
     ASSERT_TRUE(level);
-    int boardTouches = 0;
-    auto* listener = EventListenerTouchOneByOne::create();
-    listener->setSwallowTouches(true);
-    listener->onTouchBegan = [&boardTouches](Touch*, Event*) { ++boardTouches; return true; };
-    level->getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener, level->underLayer);
     tapCell(4);
-    EXPECT_EQ(boardTouches, 0);
+    EXPECT_EQ(level->selectedCell, -1) << "the panel swallows the tap";
     frames(kOneTargetFrames + 5);
+    ASSERT_TRUE(waitUntilSettled());   // the first settle
     tapCell(4);
-    EXPECT_EQ(boardTouches, 1);
+    EXPECT_EQ(level->selectedCell, 4) << "the board takes taps once the panel is gone";
 }
 
 TEST_F(TargetPanelTest, AnEmptyCallbackFinishesCleanly) {

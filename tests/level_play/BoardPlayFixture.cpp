@@ -24,7 +24,13 @@ std::string BoardPlayTest::playLevel(const std::string& type, int limit) {
     return doc.text();
 }
 
-GameScene* BoardPlayTest::openPlay(const std::string& type, int limit) { return openLevel(playLevel(type, limit)); }
+GameScene* BoardPlayTest::openPlay(const std::string& type, int limit) {
+    GameScene* scene = openLevel(playLevel(type, limit));
+    // The board has no move: once play started, the reshuffle would take it over.
+    withoutStart();
+    waitForPanel();
+    return scene;
+}
 
 bool BoardPlayTest::wiggling(int cell) const {
     const engine::ActionTimeline* timeline = piece(cell)->getTimeline();

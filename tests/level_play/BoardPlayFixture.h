@@ -23,6 +23,7 @@ protected:
 
     // The level with the limit type ("" for moves) and limit.
     static std::string playLevel(const std::string& type = "", int limit = 20);
+    using LevelSceneTest::openPlay;
     GameScene* openPlay(const std::string& type = "", int limit = 20);
 
     GameElement* piece(int cell) const { return game()->blocks[cell].mainElement; }

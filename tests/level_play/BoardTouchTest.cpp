@@ -63,6 +63,7 @@ TEST_F(BoardTouchTest, ADragSwapsOncePastHalfACellOnItsLargerAxis) {
     GameScene* scene = openPlay();
     ASSERT_NE(scene, nullptr);
     const Vec2 start = cellCentre(4);
+    GameElement* dragged = piece(4);
     touchDown(start);
     EXPECT_EQ(scene->selectedCell, 4);
     touchMove(start + Vec2(42, 0));
@@ -75,16 +76,17 @@ TEST_F(BoardTouchTest, ADragSwapsOncePastHalfACellOnItsLargerAxis) {
     touchUp(start + Vec2(0, 130));
     EXPECT_EQ(effectCount("swap"), 1);
     frames(10);
-    EXPECT_NEAR(piece(4)->getPosition().x, home(5).x, 0.5f);
+    EXPECT_NEAR(dragged->getPosition().x, home(5).x, 0.5f);
     ASSERT_TRUE(waitUntilSettled());
 
     // A diagonal tie swaps vertically: 5 with 9 above it.
+    dragged = piece(5);
     touchDown(cellCentre(5));
     touchMove(cellCentre(5) + Vec2(50, 50));
     touchUp(cellCentre(5) + Vec2(50, 50));
     frames(10);
-    EXPECT_NEAR(piece(5)->getPosition().y, home(9).y, 0.5f);
-    EXPECT_NEAR(piece(5)->getPosition().x, home(9).x, 0.5f);
+    EXPECT_NEAR(dragged->getPosition().y, home(9).y, 0.5f);
+    EXPECT_NEAR(dragged->getPosition().x, home(9).x, 0.5f);
     EXPECT_EQ(effectCount("swap"), 2);
 }
 

@@ -1,5 +1,5 @@
-// Level 6 as it ships: a fish takes the mark, a swap with its neighbour plays and slides back, and
-// a swap across one of its walls bumps.
+// Level 6 as it ships: a fish takes the mark, a swap with its neighbour plays, and a swap across one
+// of its walls bumps at no cost.
 #include "tests/level_play/BoardPlayFixture.h"
 
 namespace {
@@ -7,7 +7,7 @@ namespace {
 using ShippedLevelTest = BoardPlayTest;
 
 TEST_F(ShippedLevelTest, LevelSixSelectsSwapsAndBumpsAtItsWalls) {
-    GameScene* scene = openLevel(shippedLevel("level_6.tmx"), 5, 7);
+    GameScene* scene = openPlay(shippedLevel("level_6.tmx"), 5, 7);
     ASSERT_NE(scene, nullptr);
     const int columns = static_cast<int>(scene->boardSize.width);
     int open = -1, walled = -1, across = -1;
@@ -32,11 +32,12 @@ TEST_F(ShippedLevelTest, LevelSixSelectsSwapsAndBumpsAtItsWalls) {
     ASSERT_TRUE(waitUntilSettled());
 
     const std::string before = boardText();
+    const int moves = scene->movesUsed;
     dragCell(walled, across);
     EXPECT_EQ(effectCount("unswap"), 1);
     ASSERT_TRUE(waitUntilSettled());
     EXPECT_EQ(boardText(), before);
-    EXPECT_EQ(scene->movesUsed, 0);
+    EXPECT_EQ(scene->movesUsed, moves);
 }
 
 }  // namespace

@@ -1,5 +1,5 @@
-// The swap: the pieces trade places in a sixth of a second, a wall bumps them back, and until the
-// swap's resolution every swap slides back at no cost.
+// The swap: the pieces trade places in a sixth of a second, a wall bumps them back, and a swap
+// that makes no run slides back at no cost.
 #include "tests/level_play/BoardPlayFixture.h"
 
 namespace {
@@ -69,13 +69,19 @@ TEST_F(SwapTest, TheArmedExchangeSwapsAcrossAWallAndMovesACoralSeed) {
     GameScene* scene = openPlay();
     ASSERT_NE(scene, nullptr);
     scene->armedProps[3] = true;
+    GameElement* left = piece(kWallLeft);
     tapCell(kWallLeft);
     tapCell(kWallRight);
     EXPECT_EQ(effectCount("swap"), 1);
     frames(10);
-    expectAt(piece(kWallLeft), home(kWallRight));
-    ASSERT_TRUE(waitUntilSettled());
+    expectAt(left, home(kWallRight));
+    // The board has no move, so the move ends with the reshuffle; a fresh play takes the second swap.
+    advance(2);
+    EXPECT_FALSE(scene->armedProps[3]) << "a swap that stays spends the Exchange";
 
+    scene = openPlay();
+    ASSERT_NE(scene, nullptr);
+    scene->armedProps[3] = true;
     tapCell(kSeedCell);
     EXPECT_EQ(scene->selectedCell, kSeedCell);
     tapCell(kSeedCell + 1);

@@ -52,6 +52,11 @@ class RunScoreSceneTest : public LevelSceneTest {
 protected:
     void SetUp() override {
         LevelSceneTest::SetUp();
+        // Each test starts a minute after the last, so a sound played one by one in an earlier
+        // test never silences one here.
+        static int64_t start = 0;
+        start += 60'000'000;
+        processMicros = start;
         AudioEngine::setProcessClock([this] { return processMicros; });
     }
     void TearDown() override {
@@ -65,7 +70,7 @@ protected:
     }
 
     RecordingAudio audio;
-    int64_t processMicros = 1'000'000;
+    int64_t processMicros = 0;
 };
 
 using RunSceneTest = RunScoreSceneTest;
@@ -110,12 +115,14 @@ TEST_F(RunSceneTest, HedgehogsSlideIntoTheSwappedCellAndItGrows) {
                                           {"Hedgehog_0", "Hedgehog_0", "Hedgehog_0"}},
                                          "FishRed:5"));
     ASSERT_NE(scene, nullptr);
+    // The sliding hedgehogs are held here, since the fall refills their cells once they are gone.
+    const engine::RefPtr<GameElement> sliding[] = {engine::RefPtr<GameElement>(scene->blocks[1].mainElement),
+                                                   engine::RefPtr<GameElement>(scene->blocks[2].mainElement)};
     ASSERT_TRUE(scene->clearCheck(0, 3));
     EXPECT_TRUE(scene->willClearCells.empty()) << "nothing marked or scored";
-    EXPECT_NE(scene->blocks[1].mainElement, nullptr) << "still sliding";
+    EXPECT_NE(sliding[0]->getParent(), nullptr) << "still sliding";
     frames(6);   // 1/12 s
-    EXPECT_EQ(scene->blocks[1].mainElement, nullptr);
-    EXPECT_EQ(scene->blocks[2].mainElement, nullptr);
+    for (const auto& hedgehog : sliding) EXPECT_EQ(hedgehog->getParent(), nullptr) << "merged into the swapped cell";
     ASSERT_NE(scene->blocks[0].mainElement, nullptr);
     EXPECT_EQ(scene->blocks[0].mainElement->getElementStatus(), 1);
     EXPECT_EQ(scene->currentScore, 0);
@@ -137,6 +144,7 @@ TEST_F(SpecialSceneTest, TwoLineFishInARowFireWithOneSoundAndHoldTheOverLayer) {
 TEST_F(ScoreSceneTest, ARunOfThreeScoresFifteenAndACountedFishFliesWithoutRemoval) {
     GameScene* scene = openLevel(levelOf(kRowOfFour, "FishRed:1"));
     ASSERT_NE(scene, nullptr);
+    withoutStart();   // the row of four stays for the test to count by hand
     const TargetAndRealized& target = scene->targets[FishRed];
     ASSERT_NE(target.countLabel, nullptr);
     ASSERT_NE(target.completedIcon, nullptr);

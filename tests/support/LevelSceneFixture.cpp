@@ -5,7 +5,6 @@
 
 #include "common/RandomDevice.h"
 #include "engine/base/Director.h"
-#include "engine/scene/Label.h"
 #include "engine/scene/Scene.h"
 #include "level/BoardState.h"
 #include "level/GameElement.h"
@@ -19,6 +18,12 @@
 using namespace engine;
 
 namespace {
+
+bool startPanelShows(const GameScene* level) {
+    for (Node* child : level->getChildren())
+        if (dynamic_cast<TargetLayer*>(child)) return true;
+    return false;
+}
 
 std::string readText(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
@@ -82,21 +87,32 @@ GameScene* LevelSceneTest::openLevel(const std::string& tmxText, int levelIndex,
     EXPECT_NE(level, nullptr) << "the level was refused";
     if (!level) return nullptr;
     Director::getInstance()->replaceScene(level);
-    if (!playStart) {
-        for (Node* child : level->getChildren())
-            if (auto* panel = dynamic_cast<TargetLayer*>(child)) {
-                panel->removeFromParent();
-                break;
-            }
-        // The goal shows in the top bar as the panel would leave it.
-        for (auto& [kind, target] : level->targets) {
-            if (target.iconNode) target.iconNode->setVisible(true);
-            if (target.countLabel) target.countLabel->setVisible(true);
-        }
-        if (level->scoreTargetLabel) level->scoreTargetLabel->setVisible(true);
-    }
     frames(1);
     return game();
+}
+
+void LevelSceneTest::waitForPanel() {
+    GameScene* level = game();
+    if (!level) return;
+    for (int frame = 0; frame < kSettleFrameBudget && startPanelShows(level); ++frame) frames(1);
+    EXPECT_FALSE(startPanelShows(level)) << "the level-start panel did not close";
+}
+
+GameScene* LevelSceneTest::openPlay(const std::string& tmxText, int levelIndex, uint32_t seed) {
+    GameScene* level = openLevel(tmxText, levelIndex, seed);
+    if (!level) return nullptr;
+    waitForPanel();
+    // The first settle hands the board over; a board without a move stays with the reshuffle.
+    for (int frame = 0; frame < kSettleFrameBudget && level->busy && level->playEnd == PlayEnd::None; ++frame)
+        frames(1);
+    return game();
+}
+
+void LevelSceneTest::withoutStart() {
+    GameScene* level = game();
+    if (!level) return;
+    for (engine::Node* child : level->getChildren())
+        if (auto* panel = dynamic_cast<TargetLayer*>(child)) panel->startCallback = nullptr;
 }
 
 GameScene* LevelSceneTest::game() const { return dynamic_cast<GameScene*>(scene()); }

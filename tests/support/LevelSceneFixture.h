@@ -20,9 +20,6 @@ protected:
     // Levels open with every piece kind met already, so no new-piece box waits for a tap; a test
     // of the box sets this before opening.
     bool showNewKinds = false;
-    // openLevel takes the target panel away, so the start of play never runs and the board stays
-    // as built; a test of the panel or of the start of play sets this before opening.
-    bool playStart = false;
 
     void SetUp() override;
     void TearDown() override;
@@ -40,9 +37,17 @@ protected:
     // Builds the level of that index from `tmxText` with the random device answering `seed`;
     // null when the level is refused. The scene is not running yet.
     GameScene* createLevel(const std::string& tmxText, int levelIndex = 0, uint32_t seed = 1);
-    // createLevel, then makes it the running scene (one frame), without its target panel unless
-    // `playStart`. Fails the test when refused.
+    // createLevel, then makes it the running scene (one frame). Fails the test when refused.
     GameScene* openLevel(const std::string& tmxText, int levelIndex = 0, uint32_t seed = 1);
+    // openLevel and waitForPanel, then runs frames until the first settle has given the board to the
+    // player (a board without a move stays with the reshuffle).
+    GameScene* openPlay(const std::string& tmxText, int levelIndex = 0, uint32_t seed = 1);
+    // Runs frames until the level-start panel has closed. Fails the test when it is still there
+    // after the budget.
+    void waitForPanel();
+    // The target panel still runs and leaves, but hands nothing over: play never starts, so no
+    // settle, hint or reshuffle changes the board a test has set up.
+    void withoutStart();
     // The running scene as a level scene; null when another scene runs.
     GameScene* game() const;
 

@@ -1,0 +1,32 @@
+// The end check at the close of every after-fall pass: win, spent limit or the next move.
+#include "common/AudioEngine.h"
+#include "level/EndCheck.h"
+#include "level/GameScene.h"
+
+void GameScene::endCheck() {
+    const EndDecision decision = EndCheck::decide({targetType, endState, bossInfo, currentScore, starScores, &targets});
+    if (decision.bossDefeated) {
+        refreshBossBloodInfo();
+        bossStatusChange(BossEnd);
+        AudioEngine::playEffect("bossdead", 1.0f, false);
+    }
+    if (decision.wonNow) {
+        endState = 2;
+        // Bonus time must not run the clock out.
+        if (limitType == LimitTime) unscheduleUpdate();
+    }
+    switch (decision.exit) {
+    case EndExit::Win:
+        bonusStep();
+        break;
+    case EndExit::ContinueOffer:
+        showContinueOffer(limitType == LimitTime);
+        break;
+    case EndExit::TrainingResult:
+        showTrainingResult();
+        break;
+    case EndExit::NextMove:
+        autoTipsCheck();
+        break;
+    }
+}

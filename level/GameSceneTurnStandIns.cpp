@@ -1,0 +1,34 @@
+// Stages of the board's turn and the popups that end a play, which come with the creatures, the
+// reshuffle, the lessons and the popups themselves. Until then each stage
+// reports that nothing happened, and each popup records the end it stands for and leaves the
+// board locked, as the popup over it would.
+#include "engine/core/Format.h"
+#include "engine/platform/JavaBridge.h"
+#include "level/GameScene.h"
+
+namespace {
+
+constexpr const char* kLogTag = "GameScene";
+
+}  // namespace
+
+bool GameScene::snailsAdvance() { return false; }
+bool GameScene::creatureTurn() { return false; }
+bool GameScene::pearlsLeave() { return false; }
+bool GameScene::conveyorsMove() { return false; }
+void GameScene::eelArrivalsDischarge() {}
+
+GameScene::LessonOutcome GameScene::lessonDispatch() { return LessonOutcome::NothingShown; }
+
+void GameScene::showContinueOffer(bool isTime) {
+    recordPlayEnd(PlayEnd::ContinueOffer, isTime ? "the time ran out: continue offer" : "no moves left: continue offer");
+}
+void GameScene::showTrainingResult() { recordPlayEnd(PlayEnd::TrainingResult, "training over: its result"); }
+void GameScene::showFailed() { recordPlayEnd(PlayEnd::Failed, "lost: the lose popup"); }
+void GameScene::blockRefresh(bool) { recordPlayEnd(PlayEnd::NoMove, "no move left and no reshuffle"); }
+
+void GameScene::recordPlayEnd(PlayEnd end, const std::string& what) {
+    playEnd = end;
+    busy = true;
+    engine::logDebug(kLogTag, engine::format("level %d: %s", levelIndex + 1, what.c_str()));
+}
