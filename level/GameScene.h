@@ -361,6 +361,8 @@ public:
     void autoTipsTick(const std::set<int>& cells);
     // How the play ended on the board; None while it goes on.
     PlayEnd playEnd = PlayEnd::None;
+    // Calls of autoTipsCheck now running: one made inside another (a lesson's re-run) gives no
+    // second praise or chain task.
     int tipsCheckDepth = 0;
 
 private:
