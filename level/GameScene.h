@@ -122,23 +122,19 @@ public:
     void levelStartSequence();
 
     // --- boss turn, start of play and bonus time ---
-    // The boss's answer at the end of a move's creature turn; true when it used a skill.
-    bool bossTurn();
-    // The turtle's skill, 12 frames after it is asked for.
+    // The boss's answer at the end of a move's creature turn is bossTurn(); true when it used a
+    // skill. The turtle's skill, 12 frames after it is asked for.
     void boss3Skill();
     void turtleForbid();
     // The projectiles of a shooting boss to the chosen cells, landing on the pieces there then.
     void bossShot(const BossShot& shot, const std::vector<int>& cells);
     // The last step of the start sequence: the box of new piece kinds, or straight the first settle.
     void newElementBox(std::vector<ElementSpec> records);
-    // One step of bonus time; the end check calls it after every settle of a won level.
-    void bonusStep();
+    // Bonus time's steps (bonusStep) fly these.
     void bonusFlight(int cell);
     void bonusExcessFlight(int surplus);
     // The lesson due when a level is won; true when one shows (its dismissal settles again).
     bool endOfLevelCourse();
-    // Set when bonus time is over and the win popup opens.
-    bool successfulLayerOpened = false;
 
     // --- tutorial overlay ---
     int courseStep = 0;

@@ -139,8 +139,8 @@ void GameScene::bonusExcessFlight(int surplus) {
 // The in-level lessons come with their own issue; until then no lesson is due at the win.
 bool GameScene::endOfLevelCourse() { return false; }
 
+// Bonus time is over: the end is recorded and the win popup opens over the locked board.
 void GameScene::openSuccessfulLayer() {
-    successfulLayerOpened = true;
-    recordPlayEnd(PlayEnd::Won, "won: the win popup");
+    recordPlayEnd(PlayEnd::Won, "won: bonus time is over, the win popup");
     if (SuccessfulLayer* popup = SuccessfulLayer::create(this)) addChild(popup);
 }

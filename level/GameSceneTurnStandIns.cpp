@@ -1,5 +1,5 @@
 // Stages of the board's turn and the popups that end a play, which come with the creatures, the
-// boss, bonus time, the reshuffle, the lessons and the popups themselves. Until then each stage
+// reshuffle, the lessons and the popups themselves. Until then each stage
 // reports that nothing happened, and each popup records the end it stands for and leaves the
 // board locked, as the popup over it would.
 #include "engine/core/Format.h"

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 
 #include "engine/scene/Label.h"
 #include "engine/timeline/CSLoader.h"
@@ -24,40 +25,27 @@ BossSceneTest::Properties wonGoal(const std::string& limitType = "") {
 
 class BonusTimeSceneTest : public BossSceneTest {
 protected:
-    // The level open and settled, then won with `left` moves or seconds to spare.
+    // The level open as built, then won with `left` moves or seconds to spare; the end check's
+    // next call is the first bonus step.
     GameScene* openWon(float left, const std::string& limitType = "",
                        const std::vector<std::string>& rows = kThreeFish) {
         GameScene* level = open(levelText(wonGoal(limitType), rows));
         if (!level) return nullptr;
-        frames(kPanelFrames);
-        EXPECT_TRUE(waitUntilSettled());
-        if (level->limitType == LimitTime) {
-            level->unscheduleUpdate();
+        withoutStart();
+        if (level->limitType == LimitTime)
             level->elapsedTime = static_cast<float>(level->limitValue) - left;
-        } else {
+        else
             level->movesUsed = level->limitValue - static_cast<int>(left);
-        }
         level->endState = 2;
         level->busy = true;
         return level;
     }
-    // One bonus step and the settle it asks for; the after-fall pass that calls the next step
-    // comes with the end check.
-    bool step(GameScene* level) {
-        level->bonusStep();
-        level->busy = false;
-        const bool done = waitUntilSettled(900);
-        level->busy = true;
-        return done;
+    // Runs frames until `done` holds; false after the budget.
+    bool until(const std::function<bool()>& done, int frameBudget = 1200) {
+        for (int n = 0; n < frameBudget && !done(); ++n) frames(1);
+        return done();
     }
-    // The banner plays to its end and its empty pass settles.
-    bool untilBannerEnds(GameScene* level) {
-        for (int n = 0; n < 300 && bannerShows(); ++n) frames(1);
-        level->busy = false;
-        const bool done = !bannerShows() && waitUntilSettled();
-        level->busy = true;
-        return done;
-    }
+    bool won() const { return game()->playEnd == PlayEnd::Won; }
     bool bannerShows() const {
         for (Node* child : game()->getChildren())
             if (seekNodeByName(child, "word-bonus")) return true;
@@ -82,7 +70,7 @@ TEST_F(BonusTimeSceneTest, NothingLeftOpensTheWinPopupAtOnce) {
     EXPECT_EQ(level->endState, 3);
     EXPECT_FALSE(bannerShows());
     EXPECT_EQ(effectCount("v_bonustime"), 0);
-    EXPECT_TRUE(level->successfulLayerOpened);
+    EXPECT_TRUE(won());
 }
 
 TEST_F(BonusTimeSceneTest, TheSpecialsLeftFireAfterTheBanner) {
@@ -90,19 +78,16 @@ TEST_F(BonusTimeSceneTest, TheSpecialsLeftFireAfterTheBanner) {
     ASSERT_TRUE(level);
     level->blocks[6].mainElement->setElementStatus(LineH, false);
     level->blocks[0].mainElement->setElementStatus(LineV, false);
+    const int before = level->currentScore;
     level->bonusStep();
     EXPECT_TRUE(bannerShows());
     EXPECT_EQ(effectCount("v_bonustime"), 1);
     EXPECT_EQ(level->endState, 3);
-    ASSERT_TRUE(untilBannerEnds(level));
+    ASSERT_TRUE(until([this] { return !bannerShows(); }));
     EXPECT_EQ(specials(), 2) << "the banner's pass clears nothing";
-    const int before = level->currentScore;
-    ASSERT_TRUE(step(level));
-    EXPECT_EQ(specials(), 0) << "both fired in one pass";
+    ASSERT_TRUE(until([this] { return won(); }));
+    EXPECT_EQ(specials(), 0) << "both fired before the popup";
     EXPECT_GT(level->currentScore, before);
-    EXPECT_FALSE(level->successfulLayerOpened);
-    level->bonusStep();
-    EXPECT_TRUE(level->successfulLayerOpened);
     EXPECT_EQ(level->endState, 3);
     EXPECT_EQ(level->targets[FishRed].realizedCount, 0) << "nothing counts after the win";
 }
@@ -110,20 +95,18 @@ TEST_F(BonusTimeSceneTest, TheSpecialsLeftFireAfterTheBanner) {
 TEST_F(BonusTimeSceneTest, FiveMovesOverThreeFishPayTheSurplusAndMakeThreeSpecials) {
     GameScene* level = openWon(5);
     ASSERT_TRUE(level);
-    level->bonusStep();
-    ASSERT_TRUE(untilBannerEnds(level));
     const int before = level->currentScore;
     level->bonusStep();
+    ASSERT_TRUE(until([this] { return specials() == 3; }));
     EXPECT_EQ(effectCount("bonus_score"), 1);
-    level->busy = false;
-    ASSERT_TRUE(waitUntilSettled(900));
-    EXPECT_EQ(specials(), 3);
     EXPECT_EQ(effectCount("bonus_fly"), 4);
     // 2 spare moves × 20 × max(3, 3), and 100 for each of the three fish.
     EXPECT_EQ(level->currentScore - before, 2 * 20 * 3 + 3 * 100);
     EXPECT_EQ(level->movesUsed, level->limitValue);
     EXPECT_EQ(level->limitLabel->getString(), "0");
     EXPECT_EQ(level->limitLabel->getOpacity(), 255);
+    ASSERT_TRUE(until([this] { return won(); }));
+    EXPECT_EQ(specials(), 0) << "the new specials fire before the popup";
     EXPECT_EQ(level->endState, 3);
 }
 
@@ -139,15 +122,13 @@ TEST_P(BonusSecondsTest, OneFlightForEveryTwoSecondsBegun) {
     const SecondsCase& c = GetParam();
     GameScene* level = openWon(c.left, "Time");
     ASSERT_TRUE(level);
-    level->bonusStep();
-    ASSERT_TRUE(untilBannerEnds(level));
     const float elapsed = level->elapsedTime;
     level->bonusStep();
-    level->busy = false;
-    ASSERT_TRUE(waitUntilSettled(900));
-    EXPECT_EQ(specials(), c.flights);
+    ASSERT_TRUE(until([this, &c] { return specials() == c.flights; }));
     EXPECT_FLOAT_EQ(level->elapsedTime - elapsed, c.spent);
     EXPECT_EQ(level->limitLabel->getString(), "0");
+    ASSERT_TRUE(until([this] { return won(); }));
+    EXPECT_EQ(specials(), 0);
     EXPECT_EQ(level->endState, 3) << "spending in bonus time never offers a continue";
 }
 

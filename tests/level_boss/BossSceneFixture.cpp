@@ -55,3 +55,11 @@ int BossSceneTest::effectCount(const std::string& name) const {
     const std::vector<std::string> played = audio.effectsPlayed();
     return static_cast<int>(std::count(played.begin(), played.end(), name + ".mp3"));
 }
+
+bool BossSceneTest::untilHandedOver(int frameBudget) {
+    for (int n = 0; n < frameBudget; ++n) {
+        if (settled() || game()->playEnd != PlayEnd::None) return true;
+        frames(1);
+    }
+    return false;
+}

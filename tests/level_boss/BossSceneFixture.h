@@ -14,8 +14,6 @@ class BossSceneTest : public LevelSceneTest {
 public:
     using Properties = std::vector<std::pair<std::string, std::string>>;
 protected:
-    BossSceneTest() { playStart = true; }
-
     // Enough frames for the target panel to hand over to the start of play.
     static constexpr int kPanelFrames = 90;
 
@@ -26,6 +24,10 @@ protected:
     GameScene* open(const std::string& text, uint32_t seed = 1) { return openLevel(text, 0, seed); }
     // The same with the pre-level props given to GameScene::create.
     GameScene* openWithProps(const std::string& text, bool extraProp, bool doubleProp, bool levelProp);
+
+    // Runs frames until the board is the player's again or the play has reached an end (a board
+    // without a move ends there until the reshuffle comes); false after the budget.
+    bool untilHandedOver(int frameBudget = kSettleFrameBudget);
 
     GameElement* piece(int cell) const { return game()->blocks[cell].mainElement; }
     int effectCount(const std::string& name) const;

@@ -14,9 +14,9 @@ using namespace engine;
 
 namespace {
 
-// Nine fish without a run.
-const std::vector<std::string> kFishBoard = {"FishRed FishGreen FishBlue", "FishGreen FishBlue FishRed",
-                                             "FishBlue FishRed FishGreen"};
+// Twelve fish without a run, with a move (the top row's last two).
+const std::vector<std::string> kFishBoard = {"FishRed FishRed FishGreen FishRed", "FishGreen FishBlue FishRed FishBlue",
+                                             "FishBlue FishGreen FishBlue FishGreen"};
 
 BossSceneTest::Properties bossGoal(const std::string& boss, const std::string& targets = "FishRed,FishGreen,FishBlue") {
     return {{"Limit", "20"}, {"Element", "FishRed,FishGreen,FishBlue"}, {"Score", "100,200,300"},
@@ -70,7 +70,7 @@ TEST_F(BossTurnSceneTest, TheShrimpNeverActsAndAngerAloneChangesNothing) {
 TEST_F(BossTurnSceneTest, TheCrabsShotsLandOnArrivalOnThePieceThenInTheCell) {
     GameScene* level = openBoss("Boss_2,1,300");
     ASSERT_TRUE(level);
-    level->bossInfo.skillCount = 9;
+    level->bossInfo.skillCount = 12;
     ASSERT_TRUE(skillNow(level));
     EXPECT_EQ(level->bossInfo.skillCounter, 0);
     EXPECT_EQ(level->bossNode->getTag(), GameScene::BossSkill);
@@ -80,7 +80,7 @@ TEST_F(BossTurnSceneTest, TheCrabsShotsLandOnArrivalOnThePieceThenInTheCell) {
     EXPECT_EQ(countOnBoard("R:5") + countOnBoard("G:5") + countOnBoard("B:5"), 0) << "18 frames before the shot";
     EXPECT_FALSE(settled()) << "the fall waits for the projectiles";
     ASSERT_TRUE(waitUntilSettled());
-    EXPECT_EQ(countOnBoard("R:5") + countOnBoard("G:5") + countOnBoard("B:5"), 8);
+    EXPECT_EQ(countOnBoard("R:5") + countOnBoard("G:5") + countOnBoard("B:5"), 11);
     EXPECT_EQ(countOnBoard("Hedgehog"), 1);
     EXPECT_EQ(effectCount("bossskillend"), 1);
 }
@@ -97,8 +97,7 @@ TEST_F(BossTurnSceneTest, TheSharkBossTurnsFishIntoSharks) {
 TEST_F(BossTurnSceneTest, NoFishToTakePlaysOnlyTheSkill) {
     GameScene* level = open(levelText(bossGoal("Boss_2,1,300"), {"Shark Venom Shark"}));
     ASSERT_TRUE(level);
-    frames(kPanelFrames);
-    ASSERT_TRUE(waitUntilSettled());
+    withoutStart();
     ASSERT_TRUE(skillNow(level));
     ASSERT_TRUE(waitUntilSettled());
     EXPECT_EQ(boardText(), "Shark Venom Shark");
@@ -121,7 +120,7 @@ TEST_F(BossTurnSceneTest, TheMermanEatsThreeFishAndHealsForThem) {
     EXPECT_NE(EndCheck::decide(play).exit, EndExit::Win);
     const std::string eaten = boardText();
     EXPECT_EQ(std::count(eaten.begin(), eaten.end(), '_'), 3) << "the eaten fish have left";
-    ASSERT_TRUE(waitUntilSettled());
+    ASSERT_TRUE(untilHandedOver());
     const std::string refilled = boardText();
     EXPECT_EQ(std::count(refilled.begin(), refilled.end(), '_'), 0);
 }

@@ -118,7 +118,7 @@ TEST_P(StartPropBoardTest, TheEffectLandsOnTheBoard) {
     ASSERT_TRUE(level);
     level->preLevelProps = {c.prop};
     untilStart();
-    ASSERT_TRUE(waitUntilSettled(200));
+    ASSERT_TRUE(untilHandedOver(200));
     EXPECT_EQ(boardText(), c.after);
     EXPECT_EQ(Props::numOfProps(c.prop), 0);
 }
@@ -138,8 +138,10 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(StartSequenceTest, TheBoxListsTheNewKindsAndTheFirstSettleWaitsForATap) {
     showNewKinds = true;
-    GameScene* level = openLevel(BossSceneTest::levelText(goal("Time"), {"Random Random Line_Right", "IceBlock_1 Shark Random",
-                                                      "IceBlock_4 Random Random"}));
+    GameScene* level = openLevel(BossSceneTest::levelText(goal("Time"), {"Random Random Line_Right Random Random",
+                                                      "IceBlock_1 Shark Random Random Random",
+                                                      "IceBlock_4 Random Random Random Random",
+                                                      "Random Random Random Random Random"}));
     ASSERT_TRUE(level);
     untilStart();
     frames(2);
@@ -171,7 +173,8 @@ TEST_F(StartSequenceTest, TheBoxListsTheNewKindsAndTheFirstSettleWaitsForATap) {
     EXPECT_FLOAT_EQ(level->elapsedTime, 0) << "and so does the clock";
     tap(Vec2(5, 5));
     EXPECT_EQ(level->courseLayer, nullptr);
-    ASSERT_TRUE(waitUntilSettled(60));
+    ASSERT_TRUE(untilHandedOver());
+    ASSERT_EQ(level->playEnd, PlayEnd::None) << "the board offers a move";
     advance(1.0);
     EXPECT_GT(level->elapsedTime, 0.9f);
 }

@@ -22,8 +22,6 @@ constexpr int kOneTargetFrames = 50;
 
 class TargetPanelTest : public LevelSceneTest {
 protected:
-    TargetPanelTest() { playStart = true; }
-
     static TargetLayer* panelOf(const GameScene* level) {
         for (Node* child : level->getChildren())
             if (auto* panel = dynamic_cast<TargetLayer*>(child)) return panel;
@@ -47,8 +45,8 @@ TEST_F(TargetPanelTest, ThePanelIsTheScenesLastChildAndLeavesTheBoardIdle) {
     EXPECT_NE(dynamic_cast<TargetLayer*>(level->getChildren().back()), nullptr);
     frames(kOneTargetFrames + 5);
     EXPECT_EQ(panelOf(level), nullptr);
-    // The start of play ends in the first settle, which frees the board.
-    EXPECT_TRUE(waitUntilSettled(60));
+    // The first settle then hands the board to the player.
+    EXPECT_TRUE(waitUntilSettled());
     EXPECT_FALSE(level->busy);
 }
 

@@ -47,7 +47,6 @@ TEST_F(WinPopupTest, BonusTimeOpensThePopupAndNextPlaysTheNextLevel) {
     SuccessfulLayer* popup = child<SuccessfulLayer>();
     ASSERT_TRUE(popup) << "bonus time never ended";
     EXPECT_EQ(level->playEnd, PlayEnd::Won);
-    EXPECT_TRUE(level->successfulLayerOpened);
     EXPECT_GE(popup->record().stars, 2);
     ASSERT_EQ(Passed::getInstance()->getPassedNum(), 1);
     EXPECT_EQ(Passed::getInstance()->getPassed()[0].score.value(), level->currentScore);

@@ -5,7 +5,6 @@
 
 #include "common/RandomDevice.h"
 #include "engine/base/Director.h"
-#include "engine/scene/Label.h"
 #include "engine/scene/Scene.h"
 #include "level/BoardState.h"
 #include "level/GameElement.h"
@@ -88,19 +87,6 @@ GameScene* LevelSceneTest::openLevel(const std::string& tmxText, int levelIndex,
     EXPECT_NE(level, nullptr) << "the level was refused";
     if (!level) return nullptr;
     Director::getInstance()->replaceScene(level);
-    if (!playStart) {
-        for (Node* child : level->getChildren())
-            if (auto* panel = dynamic_cast<TargetLayer*>(child)) {
-                panel->removeFromParent();
-                break;
-            }
-        // The goal shows in the top bar as the panel would leave it.
-        for (auto& [kind, target] : level->targets) {
-            if (target.iconNode) target.iconNode->setVisible(true);
-            if (target.countLabel) target.countLabel->setVisible(true);
-        }
-        if (level->scoreTargetLabel) level->scoreTargetLabel->setVisible(true);
-    }
     frames(1);
     return game();
 }

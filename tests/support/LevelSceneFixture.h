@@ -20,9 +20,6 @@ protected:
     // Levels open with every piece kind met already, so no new-piece box waits for a tap; a test
     // of the box sets this before opening.
     bool showNewKinds = false;
-    // openLevel takes the target panel away, so the start of play never runs and the board stays
-    // as built; a test of the panel or of the start of play sets this before opening.
-    bool playStart = false;
 
     void SetUp() override;
     void TearDown() override;
@@ -40,8 +37,7 @@ protected:
     // Builds the level of that index from `tmxText` with the random device answering `seed`;
     // null when the level is refused. The scene is not running yet.
     GameScene* createLevel(const std::string& tmxText, int levelIndex = 0, uint32_t seed = 1);
-    // createLevel, then makes it the running scene (one frame), without its target panel unless
-    // `playStart`. Fails the test when refused.
+    // createLevel, then makes it the running scene (one frame). Fails the test when refused.
     GameScene* openLevel(const std::string& tmxText, int levelIndex = 0, uint32_t seed = 1);
     // openLevel and waitForPanel, then runs frames until the first settle has given the board to the
     // player (a board without a move stays with the reshuffle).
