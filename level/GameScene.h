@@ -340,12 +340,15 @@ public:
     // The stages of other parts of the turn; each answers whether it changed the board.
     bool snailsAdvance();
     bool creatureTurn();
+    bool bossTurn();
     bool pearlsLeave();
     // True when the conveyors have pieces to move and their wait tick took over.
     bool conveyorsMove();
     void eelArrivalsDischarge();
     // Win, spent limit or the next move.
     void endCheck();
+    // Bonus time, one step per settle, ending in the win popup.
+    void bonusStep();
     // The popups that end a play on the board.
     void showContinueOffer(bool isTime);
     void showTrainingResult();
