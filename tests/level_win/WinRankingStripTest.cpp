@@ -73,6 +73,17 @@ TEST_F(WinRankingStripTest, AnUnrankedPlayerIsInsertedAtTheirPlaceByScore) {
     EXPECT_EQ(Ranking::getInstance()->getLocalUserRank(4), 2);
 }
 
+TEST_F(WinRankingStripTest, ARoleOutsideTheSixDrawsTheDefaultFigure) {
+    local->putResult("100003", "", 4, "1,100,3,9,-4");
+    SuccessfulLayer* popup = winAndLoad(250);
+    ASSERT_TRUE(popup);
+    auto* table = dynamic_cast<TableView*>(findNodeByPath(popup, "//RankTable"));
+    ASSERT_TRUE(table && table->cellAtIndex(2));
+    Node* figure = findNodeByPath(table->cellAtIndex(2), "Box/Figure");
+    ASSERT_TRUE(figure);
+    EXPECT_EQ(figure->getContentSize(), Size(73, 90));
+}
+
 TEST_F(WinRankingStripTest, AnEmptyRankingThatCountsThePlayerShowsLevelNoRank) {
     local->server().setFault("loadRank", {.rawMembers = {{"me", "1"}, {"list", "[]"}}});
     SuccessfulLayer* popup = winAndLoad(250);
