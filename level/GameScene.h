@@ -4,6 +4,7 @@
 // for every play through the loading scene; a level that cannot be played is refused (create
 // answers null and the log names the fault).
 #include <array>
+#include <functional>
 #include <map>
 #include <optional>
 #include <set>
@@ -43,6 +44,7 @@ class Touch;
 
 class ClearMarking;
 struct LessonStep;
+struct BossShot;
 struct BuiltBoard;
 struct CreatureTurnPlan;
 struct FallContext;
@@ -121,6 +123,21 @@ public:
     void pauseBtnTouchUpInside(engine::Ref* sender, engine::Control::EventType event);
     // Runs when the target panel has finished: the start of play.
     void levelStartSequence();
+
+    // --- boss turn, start of play and bonus time ---
+    // The boss's answer at the end of a move's creature turn is bossTurn(); true when it used a
+    // skill. The turtle's skill, 12 frames after it is asked for.
+    void boss3Skill();
+    void turtleForbid();
+    // The projectiles of a shooting boss to the chosen cells, landing on the pieces there then.
+    void bossShot(const BossShot& shot, const std::vector<int>& cells);
+    // The last step of the start sequence: the box of new piece kinds, or straight the first settle.
+    void newElementBox(std::vector<ElementSpec> records);
+    // Bonus time's steps (bonusStep) fly these.
+    void bonusFlight(int cell);
+    void bonusExcessFlight(int surplus);
+    // The lesson due when a level is won; true when one shows (its dismissal settles again).
+    bool endOfLevelCourse();
 
     // --- tutorial overlay ---
     int courseStep = 0;
@@ -378,7 +395,29 @@ public:
     // The failure is due: the end check offers no continue for it.
     bool butterflyFailureDue() const { return isScheduled(kProtectButterflyFailed); }
 
+    // --- pause, the continue offer and the lose popup ---
+    static constexpr const char* kInterstitialAdShow = "InterstitialAdShow";
+
 private:
+    // The boss's skills, the start of play and bonus time, on the scene's side.
+    // A point `offset` from the boss's position, in `layer`'s space.
+    engine::Vec2 bossPointOn(engine::Node* layer, const engine::Vec2& offset) const;
+    void landShot(const BossShot& shot, int cell);
+    void mermanEats(const std::vector<int>& cells);
+    // One timeline of the start of play, placed hidden over the board: its actions show and play
+    // it, wait its length with the sound 10 frames in, then run `effect`.
+    engine::FiniteTimeAction* startAnimation(const std::string& file, const std::string& panel,
+                                             const std::string& sound,
+                                             const std::function<void(engine::Node*)>& dress,
+                                             const std::function<void()>& effect);
+    void applyStartProp(PropsType type);
+    // The first settle and, on a time level, the clock.
+    void startPlay();
+    void playBonusBanner();
+    engine::FiniteTimeAction* raiseLimitLabel(float seconds);
+    void spendBonusLimit(int flights);
+    void openSuccessfulLayer();
+
     // The level indices whose levels teach a prop: no video offer of a free prop there.
     static bool offersNoVideoProp(int levelIndex);
 

@@ -55,11 +55,3 @@ void GameScene::onExitTransitionDidStart() {
     Scene::onExitTransitionDidStart();
 }
 
-// The start sequence comes with the level start; until then play begins with the first settle
-// (which leads to the first hint or reshuffle) and a time level's clock starts at once. The board
-// is the player's only once that settle offers the first move.
-void GameScene::levelStartSequence() {
-    busy = true;
-    clearOver(true);
-    if (limitType == LimitTime) scheduleUpdate();
-}

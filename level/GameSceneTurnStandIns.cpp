@@ -1,6 +1,5 @@
-// Stages of the board's turn and the popups that end a play, which come with the boss, bonus
-// time and the popups themselves. Until then each stage reports that nothing happened, and each
-// popup records the end it stands for and leaves the board locked, as the popup over it would.
+// The training result popup comes with the training screens; until then the end of a training
+// game is recorded and the board stays locked, as the popup over it would leave it.
 #include "engine/core/Format.h"
 #include "engine/platform/JavaBridge.h"
 #include "level/GameScene.h"
@@ -11,14 +10,7 @@ constexpr const char* kLogTag = "GameScene";
 
 }  // namespace
 
-bool GameScene::bossTurn() { return false; }
-
-void GameScene::bonusStep() { recordPlayEnd(PlayEnd::Won, "won: bonus time and the win popup"); }
-void GameScene::showContinueOffer(bool isTime) {
-    recordPlayEnd(PlayEnd::ContinueOffer, isTime ? "the time ran out: continue offer" : "no moves left: continue offer");
-}
 void GameScene::showTrainingResult() { recordPlayEnd(PlayEnd::TrainingResult, "training over: its result"); }
-void GameScene::showFailed() { recordPlayEnd(PlayEnd::Failed, "lost: the lose popup"); }
 
 void GameScene::recordPlayEnd(PlayEnd end, const std::string& what) {
     playEnd = end;

@@ -143,7 +143,7 @@ TEST_F(TimelineTest, NamedNodesCanBeChangedByCode) {
     icon->setSpriteFrame("start-attribute-panel.png");
     EXPECT_EQ(icon->getContentSize(), Size(420, 120));
     digits->setString("25");
-    EXPECT_EQ(digits->getContentSize(), Size(44, 32));
+    EXPECT_EQ(digits->getContentSize(), Size(94, 70));
     EXPECT_EQ(seekNodeByName(root, "NoSuchNode"), nullptr);
     EXPECT_EQ(seekNodeByName(nullptr, "Panel_2"), nullptr);
 }

@@ -11,6 +11,7 @@
 #include "level/GameScene.h"
 #include "level/LevelSource.h"
 #include "level/TargetLayer.h"
+#include "model/Course.h"
 #include "model/Role.h"
 #include "tests/support/ModelTestSupport.h"
 
@@ -67,9 +68,17 @@ void LevelSceneTest::useLevelText(const std::string& tmxText) {
     LevelSource::setTrainingTexts([tmxText](TrainingType) { return tmxText; });
 }
 
-GameScene* LevelSceneTest::createLevel(const std::string& tmxText, int levelIndex, uint32_t seed) {
+void LevelSceneTest::prepareLevel(const std::string& tmxText, uint32_t seed) {
+    if (!showNewKinds) {
+        for (int kind = FishRed; kind <= Reef; ++kind) Course::elementNeedCourseAndOver(kind * 100);
+        for (int ice : {IceBlock * 100 | 2, IceBlock * 100 | 5}) Course::elementNeedCourseAndOver(ice);
+    }
     useLevelText(tmxText);
     RandomDevice::setSource([seed] { return seed; });
+}
+
+GameScene* LevelSceneTest::createLevel(const std::string& tmxText, int levelIndex, uint32_t seed) {
+    prepareLevel(tmxText, seed);
     GameScene* level = GameScene::create(levelIndex, false, false, false);
     if (level) level->lessonsOff = !withLessons;
     return level;

@@ -17,6 +17,10 @@ public:
     static constexpr int kSettleFrameBudget = 600;
 
 protected:
+    // Levels open with every piece kind met already, so no new-piece box waits for a tap; a test
+    // of the box sets this before opening.
+    bool showNewKinds = false;
+
     void SetUp() override;
     void TearDown() override;
 
@@ -30,6 +34,9 @@ protected:
 
     // Every level number reads `tmxText` from now on; training maps too.
     void useLevelText(const std::string& tmxText);
+    // Every level number reads `tmxText` and the random device answers `seed`; the kinds are met
+    // unless `showNewKinds`.
+    void prepareLevel(const std::string& tmxText, uint32_t seed);
     // Builds the level of that index from `tmxText` with the random device answering `seed`;
     // null when the level is refused. The scene is not running yet.
     GameScene* createLevel(const std::string& tmxText, int levelIndex = 0, uint32_t seed = 1);
