@@ -136,8 +136,6 @@ public:
     // Bonus time's steps (bonusStep) fly these.
     void bonusFlight(int cell);
     void bonusExcessFlight(int surplus);
-    // The lesson due when a level is won; true when one shows (its dismissal settles again).
-    bool endOfLevelCourse();
 
     // --- tutorial overlay ---
     int courseStep = 0;

@@ -136,9 +136,6 @@ void GameScene::bonusExcessFlight(int surplus) {
     AudioEngine::playEffectOneByOne("bonus_fly", 1.0f);
 }
 
-// The in-level lessons come with their own issue; until then no lesson is due at the win.
-bool GameScene::endOfLevelCourse() { return false; }
-
 // Bonus time is over: the end is recorded and the win popup opens over the locked board.
 void GameScene::openSuccessfulLayer() {
     recordPlayEnd(PlayEnd::Won, "won: bonus time is over, the win popup");

@@ -26,6 +26,8 @@ protected:
         GameScene* level = openLevel(hud_levels::boss());
         if (level) {
             EXPECT_EQ(level->targetType, TargetBoss);
+            // The figures alone: no start of play, whose boss turn would change them.
+            withoutStart();
         }
         return level;
     }

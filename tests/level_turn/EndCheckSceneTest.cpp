@@ -20,6 +20,11 @@ protected:
         withoutStart();
         return scene;
     }
+    // Runs frames until the play has recorded its end (bonus time over); false after the budget.
+    bool runUntilTheEnd(const GameScene* scene) {
+        for (int frame = 0; frame < 4 * kSettleFrameBudget && scene->playEnd == PlayEnd::None; ++frame) frames(1);
+        return scene->playEnd != PlayEnd::None;
+    }
     int played(const std::string& name) const {
         const std::vector<std::string> effects = audio.effectsPlayed();
         return static_cast<int>(std::count(effects.begin(), effects.end(), name + ".mp3"));
@@ -33,11 +38,12 @@ TEST_F(EndCheckSceneTest, ADefeatedBossEndsTheLevelWon) {
     ASSERT_TRUE(scene);
     scene->bossInfo.damage = scene->bossInfo.hitPoints;
     scene->endCheck();
-    EXPECT_EQ(scene->endState, 2);
-    EXPECT_EQ(scene->playEnd, PlayEnd::Won);
+    EXPECT_EQ(scene->endState, 3) << "the win hands over to bonus time";
     EXPECT_EQ(played("bossdead"), 1);
     ASSERT_TRUE(scene->bossNode);
     EXPECT_EQ(scene->bossNode->getTag(), GameScene::BossEnd);
+    EXPECT_TRUE(runUntilTheEnd(scene));
+    EXPECT_EQ(scene->playEnd, PlayEnd::Won);
     EXPECT_TRUE(scene->busy);
 }
 
@@ -50,10 +56,15 @@ TEST_F(EndCheckSceneTest, AWinStopsTheClockOfATimeLevel) {
     EXPECT_GT(before, 0);
     scene->targets[FishRed].realizedCount = 3;
     scene->endCheck();
+    EXPECT_GT(scene->endState, 1);
+    // Bonus time spends what is left through its flights; the frame tick counts nothing more.
+    EXPECT_TRUE(runUntilTheEnd(scene));
     EXPECT_EQ(scene->playEnd, PlayEnd::Won);
-    scene->busy = false;   // even with the board free, bonus time spends no second
+    const float spent = scene->elapsedTime;
+    EXPECT_GE(spent, before);
+    scene->busy = false;   // even with the board free
     advance(2);
-    EXPECT_EQ(scene->elapsedTime, before);
+    EXPECT_EQ(scene->elapsedTime, spent);
 }
 
 TEST_F(EndCheckSceneTest, ASpentLimitShortOfTheGoalOffersToContinue) {
