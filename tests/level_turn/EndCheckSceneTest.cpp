@@ -33,12 +33,13 @@ TEST_F(EndCheckSceneTest, ADefeatedBossEndsTheLevelWon) {
     ASSERT_TRUE(scene);
     scene->bossInfo.damage = scene->bossInfo.hitPoints;
     scene->endCheck();
-    EXPECT_EQ(scene->endState, 2);
-    EXPECT_EQ(scene->playEnd, PlayEnd::Won);
+    EXPECT_EQ(scene->endState, 3) << "bonus time has begun";
     EXPECT_EQ(played("bossdead"), 1);
     ASSERT_TRUE(scene->bossNode);
     EXPECT_EQ(scene->bossNode->getTag(), GameScene::BossEnd);
     EXPECT_TRUE(scene->busy);
+    for (int frame = 0; frame < 1200 && scene->playEnd == PlayEnd::None; ++frame) frames(1);
+    EXPECT_EQ(scene->playEnd, PlayEnd::Won) << "bonus time ends in the win popup";
 }
 
 TEST_F(EndCheckSceneTest, AWinStopsTheClockOfATimeLevel) {
@@ -50,10 +51,15 @@ TEST_F(EndCheckSceneTest, AWinStopsTheClockOfATimeLevel) {
     EXPECT_GT(before, 0);
     scene->targets[FishRed].realizedCount = 3;
     scene->endCheck();
+    EXPECT_GE(scene->endState, 2);
+    // Bonus time spends what is left in steps of two seconds; the clock itself counts no more.
+    for (int frame = 0; frame < 1200 && scene->playEnd == PlayEnd::None; ++frame) frames(1);
     EXPECT_EQ(scene->playEnd, PlayEnd::Won);
-    scene->busy = false;   // even with the board free, bonus time spends no second
+    const float after = scene->elapsedTime;
+    EXPECT_GT(after, before);
+    scene->busy = false;
     advance(2);
-    EXPECT_EQ(scene->elapsedTime, before);
+    EXPECT_EQ(scene->elapsedTime, after);
 }
 
 TEST_F(EndCheckSceneTest, ASpentLimitShortOfTheGoalOffersToContinue) {
