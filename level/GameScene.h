@@ -365,6 +365,18 @@ public:
     // second praise or chain task.
     int tipsCheckDepth = 0;
 
+    // --- reshuffle and props in play ---
+    static constexpr const char* kPropsUseMark = "PropsUseMark";
+    static constexpr const char* kPropsNum = "PropsNum";
+    static constexpr const char* kPropsFreeMark = "PropsFreeMark";
+    bool enoughPropsNum(PropsType type) const;
+    void propsBtnTouchUpInside(engine::Ref* sender, engine::Control::EventType event);
+    // The close of the purchase popup opened from the prop's button.
+    void propsPurchaseClosed(PropsType type);
+    void anchorHit(int cell);
+    void netHit(int cell);
+    void magicHit(GameElement* piece);
+
 private:
     // The boss's skills, the start of play and bonus time, on the scene's side.
     // A point `offset` from the boss's position, in `layer`'s space.
@@ -452,6 +464,15 @@ private:
     void showLimit(int shown, LimitPulse pulse);
     // The piece that carries the selection mark, kept with the selection.
     engine::RefPtr<GameElement> selectedPiece;
+
+    // The props bar under the board, its badges and the free-use mark.
+    void buildPropsBar();
+    void propsCountChanged(PropsType type);
+    void restartClock();
+    // The lose popup of a level that cannot go on, or the training result.
+    void showLevelLost();
+    // Whether a reshuffled board offers the player a move.
+    bool reshuffleHasMove(const BoardState& board) const;
 
     // The clear effects' steps.
     void removeAsTarget(Block& block);

@@ -51,6 +51,7 @@ void GameScene::buildDisplay(const BuiltBoard& built) {
     placePieces(built);
     showFigures(lowerEdge);
     buildTopBar();
+    buildPropsBar();
 }
 
 // The board area hangs from the lower background's top; its layers are centred on the grid.

@@ -31,6 +31,8 @@ bool GameScene::offersNoVideoProp(int levelIndex) {
 
 void GameScene::onEnter() {
     Scene::onEnter();
+    // Entering resumes every node: the armed lights wait paused until a prop is armed.
+    propsSelect(None);
     playMusic();
     AdUtils::bannerLoad(true, CommonUtils::designMarginBottom());
 }
@@ -53,6 +55,3 @@ void GameScene::onExitTransitionDidStart() {
     Scene::onExitTransitionDidStart();
 }
 
-// The rewarded-video prop comes with the props in play.
-void GameScene::onCompleted(int, int) {}
-void GameScene::onReady() {}

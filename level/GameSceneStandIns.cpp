@@ -1,9 +1,8 @@
-// Steps of a move that come with the props in play. Until then no prop is armed or spent, and no
-// armed prop is spent on a tapped cell.
+// The lose popup and the training result of a board no reshuffle can mend come with their own
+// screens; until then the end is recorded and the board stays locked, as it would under the popup.
 #include "level/GameScene.h"
 
-bool GameScene::useProps(PropsType) { return false; }
-
-void GameScene::propsSelect(PropsType) { armedProps = {}; }
-
-bool GameScene::useArmedPropOn(int) { return false; }
+void GameScene::showLevelLost() {
+    recordPlayEnd(PlayEnd::NoMove, targetType == TargetTraining ? "training over: no move can be made"
+                                                                : "lost: no move can be made");
+}

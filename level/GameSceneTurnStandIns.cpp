@@ -1,5 +1,5 @@
 // Stages of the board's turn and the popups that end a play, which come with the creatures, the
-// reshuffle, the lessons and the popups themselves. Until then each stage
+// lessons and the popups themselves. Until then each stage
 // reports that nothing happened, and each popup records the end it stands for and leaves the
 // board locked, as the popup over it would.
 #include "engine/core/Format.h"
@@ -25,7 +25,6 @@ void GameScene::showContinueOffer(bool isTime) {
 }
 void GameScene::showTrainingResult() { recordPlayEnd(PlayEnd::TrainingResult, "training over: its result"); }
 void GameScene::showFailed() { recordPlayEnd(PlayEnd::Failed, "lost: the lose popup"); }
-void GameScene::blockRefresh(bool) { recordPlayEnd(PlayEnd::NoMove, "no move left and no reshuffle"); }
 
 void GameScene::recordPlayEnd(PlayEnd end, const std::string& what) {
     playEnd = end;

@@ -8,6 +8,8 @@ using PassSchedulingTest = BoardPlayTest;
 TEST_F(PassSchedulingTest, OnlyAPassThatIsNoChainArmsTheBoardsTurn) {
     GameScene* scene = openPlay();
     ASSERT_NE(scene, nullptr);
+    // The board starts without a move: its reshuffle and fall come first.
+    ASSERT_TRUE(waitUntilSettled());
     scene->clearOver(true);
     EXPECT_FALSE(scene->creatureTurnPending);
     EXPECT_FALSE(scene->conveyorTurnPending);
@@ -16,8 +18,9 @@ TEST_F(PassSchedulingTest, OnlyAPassThatIsNoChainArmsTheBoardsTurn) {
     EXPECT_TRUE(scene->creatureTurnPending);
     EXPECT_TRUE(scene->conveyorTurnPending);
     EXPECT_TRUE(scene->isScheduled(GameScene::kWaitClearing));
-    frames(1);
-    EXPECT_FALSE(scene->isScheduled(GameScene::kWaitClearing));
+    ASSERT_TRUE(waitUntilSettled());
+    EXPECT_FALSE(scene->creatureTurnPending) << "the fall's after-fall pass took the board's turn";
+    EXPECT_FALSE(scene->conveyorTurnPending);
 }
 
 TEST_F(PassSchedulingTest, ScheduledAgainAPassReplacesTheOneWaiting) {

@@ -46,10 +46,13 @@ TEST_F(TipsTest, TheFirstSettleOffersTheFirstMove) {
     EXPECT_TRUE(settled());
     EXPECT_TRUE(scene->isScheduled(GameScene::kAutoTips));
 
+    // A first board without a move is reshuffled, and the move it leaves is offered.
     openLevel(turn_levels::level(kWithoutMove));
     frames(kSettleFrameBudget);
-    EXPECT_EQ(game()->playEnd, PlayEnd::NoMove);
-    EXPECT_TRUE(game()->busy);
+    EXPECT_GE(played("p_shuffle"), 1);
+    EXPECT_EQ(game()->playEnd, PlayEnd::None);
+    EXPECT_TRUE(settled());
+    EXPECT_TRUE(game()->isScheduled(GameScene::kAutoTips));
 }
 
 TEST_F(TipsTest, ComboGivesPraiseWordAndSound) {
@@ -93,13 +96,14 @@ TEST_F(TipsTest, NoPraiseBelowThreeAndNoneInsideARunningCheck) {
     EXPECT_FALSE(scene->busy);
 }
 
-TEST_F(TipsTest, BoardWithoutMoveAsksForReshuffleAndArmsNothing) {
+TEST_F(TipsTest, BoardWithoutMoveIsReshuffledAndArmsNothing) {
     GameScene* scene = openIdle(kWithoutMove);
     ASSERT_TRUE(scene);
     ASSERT_FALSE(MoveSearch::find(scene->boardState(), scene->swapBarriers, false).found());
     scene->comboCount = 4;
     scene->autoTipsCheck();
-    EXPECT_EQ(scene->playEnd, PlayEnd::NoMove);
+    EXPECT_EQ(played("p_shuffle"), 1);
+    EXPECT_EQ(scene->playEnd, PlayEnd::None);
     EXPECT_TRUE(scene->busy);
     EXPECT_FALSE(scene->isScheduled(GameScene::kAutoTips));
     EXPECT_EQ(played("v_good"), 0);
