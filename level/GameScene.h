@@ -45,8 +45,10 @@ class Touch;
 class ClearMarking;
 struct BossShot;
 struct BuiltBoard;
+struct CreatureTurnPlan;
 struct FallContext;
 struct FallResult;
+struct SnailPlan;
 struct SwapPlan;
 struct PieceSpec;
 struct ScorePlay;
@@ -377,6 +379,16 @@ public:
     void netHit(int cell);
     void magicHit(GameElement* piece);
 
+    // --- snails, pearls, conveyors, eel arrivals, the creature turn and the butterfly failure ---
+    static constexpr const char* kWaitElementsAction = "WaitElementsAction";
+    static constexpr const char* kProtectButterflyFailed = "ProtectButterflyFailed";
+    // Plays the collected conveyor moves once no piece runs an action, then settles.
+    void conveyorWaitTick();
+    // Waits for the move to end, then the piranha bites the butterfly and the level is lost.
+    void butterflyFailTick();
+    // The failure is due: the end check offers no continue for it.
+    bool butterflyFailureDue() const { return isScheduled(kProtectButterflyFailed); }
+
 private:
     // The boss's skills, the start of play and bonus time, on the scene's side.
     // A point `offset` from the boss's position, in `layer`'s space.
@@ -497,4 +509,21 @@ private:
     void armHints(const std::set<int>& cells);
     // A popup that is not built yet: the end is recorded and the board stays locked under it.
     void recordPlayEnd(PlayEnd end, const std::string& what);
+
+    // The creature turn, the board stages and the butterfly failure on the scene's side.
+    void moveSnail(const SnailPlan& plan);
+    void snailPassesCell(int cell);
+    void snailReachesEnd(engine::RefPtr<GameElement> snail, const std::vector<int>& way);
+    void snailStops(engine::RefPtr<GameElement> snail, int cell);
+    // A piece a snail takes (collected) or replaces (not): pearls leave the count, a 2 × 2 quarter
+    // counts as uncovered so that its piece still breaks.
+    void snailTakes(Block& block, bool collected);
+    void playColourChange(int cell, ElementType from, ElementType to);
+    void playCreatureAct(const CreatureTurnPlan& plan);
+    void playVenomSpread(int source, int target);
+    void playGrowerTurn(int grower, int action, const std::vector<int>& cells);
+    void playButterflyBite(GameElement* butterfly);
+    void showLosePopup();
+    std::vector<engine::RefPtr<engine::FiniteTimeAction>> conveyorActions;
+    engine::RefPtr<GameElement> failingButterfly;
 };

@@ -20,7 +20,9 @@ void GameScene::endCheck() {
         bonusStep();
         break;
     case EndExit::ContinueOffer:
-        showContinueOffer(limitType == LimitTime);
+        // A butterfly has lost the level already: no continue to pay for, its failure comes next frame.
+        if (butterflyFailureDue()) busy = false;
+        else showContinueOffer(limitType == LimitTime);
         break;
     case EndExit::TrainingResult:
         showTrainingResult();

@@ -1,7 +1,6 @@
-// Stages of the board's turn and the popups that end a play, which come with the creatures, the
-// lessons and the popups themselves. Until then each stage
-// reports that nothing happened, and each popup records the end it stands for and leaves the
-// board locked, as the popup over it would.
+// The lessons and the popups that end a play come with their own issues. Until then the lesson
+// dispatch shows nothing, and each popup records the end it stands for and leaves the board
+// locked, as the popup over it would.
 #include "engine/core/Format.h"
 #include "engine/platform/JavaBridge.h"
 #include "level/GameScene.h"
@@ -11,12 +10,6 @@ namespace {
 constexpr const char* kLogTag = "GameScene";
 
 }  // namespace
-
-bool GameScene::snailsAdvance() { return false; }
-bool GameScene::creatureTurn() { return false; }
-bool GameScene::pearlsLeave() { return false; }
-bool GameScene::conveyorsMove() { return false; }
-void GameScene::eelArrivalsDischarge() {}
 
 GameScene::LessonOutcome GameScene::lessonDispatch() { return LessonOutcome::NothingShown; }
 

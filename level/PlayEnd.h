@@ -9,6 +9,7 @@ enum class PlayEnd {
     ContinueOffer,    // the limit ran out short of the goal
     TrainingResult,   // a training game's result
     Failed,           // the lose popup
+    Butterfly,        // the lose popup after the piranha caught a butterfly
     NoMove,           // the board has no move and no reshuffle could help
 };
 
@@ -18,6 +19,7 @@ inline std::string playEndName(PlayEnd end) {
     case PlayEnd::ContinueOffer: return "limit";
     case PlayEnd::TrainingResult: return "training";
     case PlayEnd::Failed: return "failed";
+    case PlayEnd::Butterfly: return "butterfly";
     case PlayEnd::NoMove: return "no-move";
     case PlayEnd::None: break;
     }

@@ -203,6 +203,29 @@ timeline("fish-fire-spin.csb", RELEASE, [sprite("Body", "fish-fire-body.png", ke
 picture("game-fish-eel-light.png", 83, 83)
 picture("game-fire-bomb.png", 40, 40)
 
+# The creature turn and the board's mechanisms: a colour fish's change played as two halves (frames
+# 0-30 and 30-60), the butterfly's trade, the octopus spreading venom, the snails' cloths, the
+# shark's bite, the piranha's and the seagrass grower's frames.
+EXCHANGE = 60
+for c in LETTERS:
+    timeline(f"fish-color-{c}-exchange.csb", EXCHANGE, [sprite("Body", f"fish-{c}-body.png", keys=[
+        {"frame": 0, "scale": 1, "opacity": 255}, {"frame": 30, "scale": 0.2, "opacity": 0},
+        {"frame": 60, "scale": 1, "opacity": 255}])])
+timeline("fish-bf-exchange.csb", TRANSITION, [sprite("Ripple", picture("fish-bf-ripple.png", 60, 60), keys=BURST)])
+timeline("fish-octopus2.csb", LOOP, [sprite("Body", octopus, keys=[
+    {"frame": 0, "scale": 1}, {"frame": 20, "scale": 1.2}, {"frame": 40, "scale": 1}]),
+    sprite("Ink", picture("fish-octopus-ink.png", 40, 40), [0, -20], BURST)])
+timeline("fish-conch-cloth1.csb", REPLAY, [sprite("Cloth", picture("fish-conch-cloth.png", 80, 80), keys=WIGGLE)])
+timeline("fish-conch-cloth2.csb", REPLAY, [sprite("Cloth", "fish-conch-cloth.png", keys=WIGGLE),
+                                           sprite("Glow", "fish-conch-glow.png")])
+picture("game-fish-shark-eat.png", 60, 50)
+picture("game-fish-piranha7.png", 120, 110)
+picture("game-wrack-c.png", 40, 40)
+for name, frames, (w, h) in (("game-wrack-c", 5, (40, 40)), ("game-wrack-line", 3, (84, 20)),
+                             ("game-wrack-create", 6, (60, 60))):
+    for n in range(1, frames + 1):
+        picture(f"{name}_{n}.png", w, h)
+
 # The marks of plain colour fish.
 picture("game-target-digit.png", 190, 26)
 picture("game-light.png", 30, 30)

@@ -31,6 +31,7 @@ struct ActionManager::Impl {
     std::unordered_set<const Node*> pausedTargets;
     std::vector<Ref*> releaseLater;
     bool updating = false;
+    bool untidy = false;   // a slot was removed or marked as added this update since the last compact
 
     Entry* find(const Node* target) const {
         auto it = byTarget.find(target);
@@ -40,13 +41,16 @@ struct ActionManager::Impl {
     void removeSlot(Slot& slot) {
         if (slot.removed) return;
         slot.removed = true;
+        untidy = true;
         slot.action->stop();
     }
 
     // Drops removed slots and empty entries, then releases what they held. Releasing may delete
-    // targets whose destructors call back in, so the bookkeeping is finished first.
+    // targets whose destructors call back in, so the bookkeeping is finished first. Every frame and
+    // every stop ends here, so a tidy manager is not walked.
     void compact() {
-        if (updating) return;
+        if (updating || !untidy) return;
+        untidy = false;
         for (size_t i = 0; i < entries.size();) {
             Entry* entry = entries[i];
             auto& slots = entry->slots;
@@ -89,6 +93,7 @@ void ActionManager::addAction(Action* action, Node* target, bool paused) {
     }
     action->retain();
     entry->slots.push_back(Slot{action, false, _impl->updating});
+    if (_impl->updating) _impl->untidy = true;
     if (paused) _impl->pausedTargets.insert(target);
     action->startWithTarget(target);
 }

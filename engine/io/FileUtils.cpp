@@ -47,11 +47,16 @@ void FileUtils::reset() {
     self->_searchPaths.clear();
     self->_resourceRoot.clear();
     self->_writablePath.clear();
+    ++self->_searchGeneration;
 }
 
-void FileUtils::setSearchPaths(const std::vector<std::string>& paths) { _searchPaths = paths; }
+void FileUtils::setSearchPaths(const std::vector<std::string>& paths) {
+    _searchPaths = paths;
+    ++_searchGeneration;
+}
 
 void FileUtils::addSearchPath(const std::string& path, bool front) {
+    ++_searchGeneration;
     if (front) {
         _searchPaths.insert(_searchPaths.begin(), path);
     } else {
@@ -59,7 +64,10 @@ void FileUtils::addSearchPath(const std::string& path, bool front) {
     }
 }
 
-void FileUtils::setDefaultResourceRootPath(const std::string& path) { _resourceRoot = path; }
+void FileUtils::setDefaultResourceRootPath(const std::string& path) {
+    _resourceRoot = path;
+    ++_searchGeneration;
+}
 
 std::string FileUtils::fullPathForFilename(const std::string& filename) const {
     if (filename.empty()) return "";

@@ -23,6 +23,9 @@ public:
     // The full path of an existing file, or "" when it is not found. Absolute paths are kept as
     // they are when the file exists.
     std::string fullPathForFilename(const std::string& filename) const;
+    // Changes whenever the places relative names are looked up in change (search paths, resource
+    // root, reset), so that caches of what was not found know to look again.
+    unsigned getSearchGeneration() const { return _searchGeneration; }
 
     // The writable folder, ending in '/'; created when set.
     void setWritablePath(const std::string& path);
@@ -52,6 +55,7 @@ private:
     std::vector<std::string> _searchPaths;
     std::string _resourceRoot;
     std::string _writablePath;
+    unsigned _searchGeneration = 0;
 };
 
 }  // namespace engine

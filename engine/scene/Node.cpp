@@ -174,6 +174,7 @@ void Node::setUserObject(Ref* object) { _userObject = object; }
 void Node::setPosition(const Vec2& position) {
     _position = position;
     _usingNormalizedPosition = false;
+    transformChanged();
 }
 
 void Node::setNormalizedPosition(const Vec2& position) {
@@ -188,31 +189,52 @@ void Node::updateNormalizedPosition() {
     if (!_usingNormalizedPosition || !_parent) return;
     const Size& size = _parent->_contentSize;
     _position = Vec2(_normalizedPosition.x * size.width, _normalizedPosition.y * size.height);
+    transformChanged();
 }
 
-void Node::setAnchorPoint(const Vec2& anchor) { _anchorPoint = anchor; }
+void Node::setAnchorPoint(const Vec2& anchor) {
+    _anchorPoint = anchor;
+    transformChanged();
+}
 
 Vec2 Node::getAnchorPointInPoints() const {
     return Vec2(_anchorPoint.x * _contentSize.width, _anchorPoint.y * _contentSize.height);
 }
 
-void Node::setIgnoreAnchorPointForPosition(bool ignore) { _ignoreAnchorPointForPosition = ignore; }
+void Node::setIgnoreAnchorPointForPosition(bool ignore) {
+    _ignoreAnchorPointForPosition = ignore;
+    transformChanged();
+}
 
 void Node::setContentSize(const Size& size) {
     _contentSize = size;
+    transformChanged();   // the anchor is a fraction of the size
     for (Node* child : _children) child->updateNormalizedPosition();
 }
 
-void Node::setScale(float scale) { _scaleX = _scaleY = scale; }
-void Node::setScale(float scaleX, float scaleY) { _scaleX = scaleX; _scaleY = scaleY; }
-void Node::setScaleX(float scaleX) { _scaleX = scaleX; }
-void Node::setScaleY(float scaleY) { _scaleY = scaleY; }
+void Node::setScale(float scale) { setScaleXY(scale, scale); }
+void Node::setScale(float scaleX, float scaleY) { setScaleXY(scaleX, scaleY); }
+void Node::setScaleX(float scaleX) { setScaleXY(scaleX, _scaleY); }
+void Node::setScaleY(float scaleY) { setScaleXY(_scaleX, scaleY); }
 
-void Node::setRotation(float degrees) { _rotationX = _rotationY = degrees; }
-void Node::setRotationSkewX(float degrees) { _rotationX = degrees; }
-void Node::setRotationSkewY(float degrees) { _rotationY = degrees; }
+void Node::setScaleXY(float scaleX, float scaleY) {
+    _scaleX = scaleX;
+    _scaleY = scaleY;
+    transformChanged();
+}
+
+void Node::setRotation(float degrees) { setRotationSkew(degrees, degrees); }
+void Node::setRotationSkewX(float degrees) { setRotationSkew(degrees, _rotationY); }
+void Node::setRotationSkewY(float degrees) { setRotationSkew(_rotationX, degrees); }
+
+void Node::setRotationSkew(float degreesX, float degreesY) {
+    _rotationX = degreesX;
+    _rotationY = degreesY;
+    transformChanged();
+}
 
 AffineTransform Node::getNodeToParentTransform() const {
+    if (!_transformDirty) return _transform;
     // Clockwise degrees on a y-up screen: negative mathematical angles. The skew angle X turns the
     // y axis, Y turns the x axis; equal angles are a plain rotation.
     float radiansX = -_rotationX * kRadiansPerDegree;
@@ -228,6 +250,8 @@ AffineTransform Node::getNodeToParentTransform() const {
     Vec2 placed = _ignoreAnchorPointForPosition ? _position + anchor : _position;
     t.tx = placed.x - (t.a * anchor.x + t.c * anchor.y);
     t.ty = placed.y - (t.b * anchor.x + t.d * anchor.y);
+    _transform = t;
+    _transformDirty = false;
     return t;
 }
 

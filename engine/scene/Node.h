@@ -107,6 +107,7 @@ public:
     float getRotationSkewX() const { return _rotationX; }
     float getRotationSkewY() const { return _rotationY; }
 
+    // Kept from the last call until something that enters it changes.
     AffineTransform getNodeToParentTransform() const;
     AffineTransform getParentToNodeTransform() const;
     AffineTransform getNodeToWorldTransform() const;
@@ -217,10 +218,16 @@ private:
     void insertChild(Node* child, int localZOrder);
     void detachChild(Node* child, bool cleanup);
     void updateNormalizedPosition();
+    // Non-virtual, so that each public setter marks the transform once whatever a subclass overrides.
+    void setScaleXY(float scaleX, float scaleY);
+    void setRotationSkew(float degreesX, float degreesY);
+    void transformChanged() { _transformDirty = true; }
     // The engine's own pausing, apart from the overridable pause() and resume().
     void setTimersActionsListenersPaused(bool paused);
     std::function<void(float)> keepAliveDuring(const std::function<void(float)>& callback);
 
+    mutable AffineTransform _transform;
+    mutable bool _transformDirty = true;
     uint64_t _orderOfArrival = 0;
     // Between onEnterTransitionDidFinish and onExitTransitionDidStart: a child added then gets both
     // entry hooks at once; one added earlier (during onEnter) gets the second from the parent's walk.

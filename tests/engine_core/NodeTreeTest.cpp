@@ -1,5 +1,7 @@
 // Children order and lookups, placement, coordinate conversion and cascading appearance.
 #include <cmath>
+#include <functional>
+#include <utility>
 
 #include "engine/scene/Scene.h"
 #include "tests/support/Harness.h"
@@ -109,6 +111,69 @@ TEST_F(NodeTreeTest, NormalizedPositionFollowsTheParentsSize) {
     child->setPosition(1, 2);
     parent->setContentSize(Size(10, 10));
     expectNear(child->getPosition(), Vec2(1, 2));
+}
+
+// The transform is kept between calls: every setter that enters it must make it follow. Each case
+// changes a node whose transform was already taken and compares it with a node that gets the same
+// change before its transform is ever taken.
+TEST_F(NodeTreeTest, CachedTransformsFollowEverySetterThatEntersThem) {
+    using Change = std::function<void(Node* node, Node* parent)>;
+    struct Case {
+        const char* setter;
+        Change prepare;   // before the transform is first taken
+        Change change;
+    };
+    const Change nothing = [](Node*, Node*) {};
+    const Case cases[] = {
+        {"setPosition", nothing, [](Node* n, Node*) { n->setPosition(Vec2(-5, 7)); }},
+        {"setPositionX", nothing, [](Node* n, Node*) { n->setPositionX(-5); }},
+        {"setPositionY", nothing, [](Node* n, Node*) { n->setPositionY(7); }},
+        {"setNormalizedPosition", nothing, [](Node* n, Node*) { n->setNormalizedPosition(Vec2(0.5f, 0.25f)); }},
+        {"parent's setContentSize", [](Node* n, Node*) { n->setNormalizedPosition(Vec2(0.5f, 0.25f)); },
+         [](Node*, Node* p) { p->setContentSize(Size(300, 60)); }},
+        {"setAnchorPoint", nothing, [](Node* n, Node*) { n->setAnchorPoint(Vec2(0, 1)); }},
+        {"setIgnoreAnchorPointForPosition", nothing, [](Node* n, Node*) { n->setIgnoreAnchorPointForPosition(true); }},
+        {"setContentSize", nothing, [](Node* n, Node*) { n->setContentSize(Size(80, 10)); }},
+        {"setScale", nothing, [](Node* n, Node*) { n->setScale(3); }},
+        {"setScale(x, y)", nothing, [](Node* n, Node*) { n->setScale(3, -2); }},
+        {"setScaleX", nothing, [](Node* n, Node*) { n->setScaleX(-2); }},
+        {"setScaleY", nothing, [](Node* n, Node*) { n->setScaleY(0.5f); }},
+        {"setRotation", nothing, [](Node* n, Node*) { n->setRotation(75); }},
+        {"setRotationSkewX", nothing, [](Node* n, Node*) { n->setRotationSkewX(40); }},
+        {"setRotationSkewY", nothing, [](Node* n, Node*) { n->setRotationSkewY(-40); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.setter);
+        auto placed = [&](Node* parent) {
+            parent->setContentSize(Size(100, 40));
+            Node* node = Node::create();
+            node->setPosition(10, 20);
+            node->setAnchorPoint(Vec2(0.25f, 0.5f));
+            node->setContentSize(Size(40, 30));
+            node->setScale(1.5f);
+            node->setRotation(10);
+            parent->addChild(node);
+            c.prepare(node, parent);
+            return node;
+        };
+        Node* cachedParent = Node::create();
+        Node* cached = placed(cachedParent);
+        const AffineTransform before = cached->getNodeToParentTransform();
+        c.change(cached, cachedParent);
+
+        Node* freshParent = Node::create();
+        Node* fresh = placed(freshParent);
+        c.change(fresh, freshParent);
+        const AffineTransform expected = fresh->getNodeToParentTransform();
+        const AffineTransform actual = cached->getNodeToParentTransform();
+        EXPECT_FALSE(before.a == expected.a && before.b == expected.b && before.c == expected.c &&
+                     before.d == expected.d && before.tx == expected.tx && before.ty == expected.ty)
+            << "the case changes nothing";
+        for (auto [got, want] : {std::pair{actual.a, expected.a}, {actual.b, expected.b}, {actual.c, expected.c},
+                                 {actual.d, expected.d}, {actual.tx, expected.tx}, {actual.ty, expected.ty}})
+            EXPECT_FLOAT_EQ(got, want);
+        expectNear(cached->convertToWorldSpace(Vec2(3, 4)), fresh->convertToWorldSpace(Vec2(3, 4)));
+    }
 }
 
 TEST_F(NodeTreeTest, OpacityAndColourCascadeOnlyWhereEnabled) {

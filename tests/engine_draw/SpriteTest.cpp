@@ -1,12 +1,17 @@
 // Pictures, sprite frames, placeholders, sprites and nine-slice sprites.
+#include <filesystem>
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "engine/actions/Animation.h"
 #include "engine/base/Director.h"
+#include "engine/io/FileUtils.h"
 #include "engine/render/ImageSize.h"
 #include "engine/render/SpriteCatalog.h"
 #include "engine/render/SpriteFrameCache.h"
 #include "engine/render/TextureCache.h"
+#include "engine/scene/Label.h"
 #include "engine/scene/Scale9Sprite.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
@@ -74,6 +79,58 @@ TEST_F(SpriteTest, TextureSizesAreInPointsAtTheContentScale) {
     EXPECT_EQ(cache->addImage("missing.png"), nullptr);
     writeFile("fake.png", "not a picture");
     EXPECT_EQ(cache->addImage("fake.png"), nullptr);
+}
+
+// A placeholder drawn every frame must not search the disk every frame: after the first miss the
+// picture is written where a lookup would find it, and draws keep the placeholder until a search path
+// is added (here the one that holds a copy).
+TEST_F(SpriteTest, AMissingPictureIsLookedUpOnceUntilTheSearchPathsChange) {
+    Label* digits = Label::createWithCharMap("late-digits.png", 20, 28, '0');
+    digits->setString("42");
+    scene()->addChild(digits);
+    ASSERT_EQ(drawScene().of("placeholder").size(), 1u);
+
+    writeFile("late-digits.png", pngHeader(200, 28));
+    for (int frame = 0; frame < 100; ++frame) ASSERT_EQ(drawScene().of("placeholder").size(), 1u) << frame;
+
+    FileUtils::getInstance()->createDirectory(writablePath() + "late");
+    writeFile("late/late-digits.png", pngHeader(200, 28));
+    FileUtils::getInstance()->addSearchPath(writablePath() + "late");
+    EXPECT_EQ(drawScene().of("image").size(), 2u);
+}
+
+TEST_F(SpriteTest, MissesAreForgottenWhenTheFileCanHaveAppeared) {
+    FileUtils* files = FileUtils::getInstance();
+    TextureCache* cache = TextureCache::getInstance();
+    const std::vector<std::string> searchPaths = files->getSearchPaths();
+    struct Case {
+        const char* what;
+        std::function<void()> forget;
+    };
+    const Case cases[] = {
+        {"search paths set again", [&] { files->setSearchPaths(searchPaths); }},
+        {"search path added in front", [&] { files->addSearchPath(writablePath() + "other", true); }},
+        {"resource root set", [&] { files->setDefaultResourceRootPath(files->getDefaultResourceRootPath()); }},
+        {"texture removed", [&] { cache->removeTextureForKey("late.png"); }},
+        {"all textures removed", [&] { cache->removeAllTextures(); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        files->setSearchPaths(searchPaths);
+        std::filesystem::remove(writablePath() + "late.png");
+        ASSERT_EQ(cache->addImage("late.png"), nullptr);
+        writeFile("late.png", pngHeader(8, 8));
+        EXPECT_EQ(cache->addImage("late.png"), nullptr) << "the miss is remembered";
+        c.forget();
+        EXPECT_NE(cache->addImage("late.png"), nullptr);
+        cache->removeAllTextures();
+    }
+
+    // Absolute paths are where files are written at run time: a miss there is not remembered.
+    const std::string absolute = writablePath() + "written-later.png";
+    EXPECT_EQ(cache->addImage(absolute), nullptr);
+    writeFile("written-later.png", pngHeader(8, 8));
+    EXPECT_NE(cache->addImage(absolute), nullptr);
 }
 
 TEST_F(SpriteTest, SheetsFeedTheFrameCacheAndCanBeRemoved) {

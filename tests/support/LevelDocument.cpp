@@ -1,6 +1,26 @@
 #include "tests/support/LevelDocument.h"
 
+#include <map>
 #include <sstream>
+
+void LevelDocument::placeRows(const std::vector<std::string>& lines) {
+    std::map<std::string, int> gids;
+    for (size_t id = 0; id < tiles.size(); ++id) gids.emplace(tiles[id].type, static_cast<int>(id) + 1);
+    for (size_t row = 0; row < lines.size(); ++row) {
+        std::istringstream cells(lines[row]);
+        int col = 0;
+        for (std::string cell; cells >> cell; ++col) {
+            std::istringstream names(cell);
+            for (std::string name; std::getline(names, name, '+');) {
+                if (name == ".") continue;
+                auto [at, added] = gids.try_emplace(name, static_cast<int>(gids.size()) + 1);
+                if (added) tiles.emplace_back(name);
+                objects.push_back({at->second, col * static_cast<double>(tileWidth), (row + 1.0) * tileHeight});
+            }
+        }
+        if (row == 0) columns = col;
+    }
+}
 
 std::string LevelDocument::text() const {
     std::ostringstream out;

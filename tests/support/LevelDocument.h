@@ -26,5 +26,10 @@ struct LevelDocument {
     std::vector<LevelTile> tiles;            // gid 1, 2, ...
     std::vector<LevelPlacement> objects;     // in the "Elements" group
 
+    // Places rows of level-file piece names, top row first, one token per cell: "." places
+    // nothing, "FishRed+IceBlock_5" stacks objects. Row `rows` lies one row under the board.
+    // Sets `columns` from the first row; `rows` is the caller's.
+    void placeRows(const std::vector<std::string>& lines);
+
     std::string text() const;
 };

@@ -130,7 +130,9 @@ void LevelSceneTest::dragCell(int from, int to) { drag(cellCentre(from), cellCen
 bool LevelSceneTest::settled() const {
     const GameScene* level = game();
     if (!level) return true;
-    if (level->busy || level->isScheduled("WaitReadyForClear") || level->isScheduled("WaitClearing")) return false;
+    if (level->busy || level->isScheduled("WaitReadyForClear") || level->isScheduled("WaitClearing") ||
+        level->isScheduled("WaitElementsAction"))
+        return false;
     if (!idle(level->underLayer) || !idle(level->pieceLayer) || !idle(level->overLayer)) return false;
     for (const GameScene::Block& block : level->blocks) {
         if (!idle(block.mainElement)) return false;

@@ -56,7 +56,7 @@ protected:
     void tapCell(int cell);
     // A drag from one cell's centre to a neighbour's.
     void dragCell(int from, int to);
-    // Runs frames until the board has settled: not busy, no clear pass or fall scheduled, no
+    // Runs frames until the board has settled: not busy, no clear pass, fall or conveyor wait scheduled, no
     // action on the board layers or a piece. False, with a test failure, after the budget.
     bool waitUntilSettled(int frameBudget = kSettleFrameBudget);
     // True when the board has settled now.

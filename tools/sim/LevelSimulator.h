@@ -17,7 +17,7 @@ struct SimOptions {
 };
 
 struct SimRun {
-    std::string result;   // won, limit, no-move, failed, training or cap
+    std::string result;   // won, limit, no-move, failed, butterfly, training or cap
     int moves = 0;        // the swaps made
     int score = 0;
     int stars = 0;        // 0 for a run not won
