@@ -71,13 +71,15 @@ engine::Size screenSize() {
 }
 
 // The game's launch; for --level, the level then opens through the loading scene in place of the
-// first scene (the map or the login, no life taken); for --show, the named screen stands alone
-// over an empty scene.
+// first scene (the map or the login, no life taken), with the --show screen over it; otherwise
+// for --show, the named screen stands alone over an empty scene.
 void startGameOrScreen(const DesktopOptions& options) {
     startGame();
     auto* director = Director::getInstance();
     if (options.level > 0) {
         director->replaceScene(LevelLoading::create(options.level - 1, false, false, false));
+        // A screen over the level waits for its board to settle.
+        if (!options.show.empty()) showDevelopmentScreen(options.show);
         return;
     }
     if (options.show.empty()) return;

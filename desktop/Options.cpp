@@ -121,7 +121,7 @@ const std::vector<OptionSpec>& optionTable() {
              *error = "--seed needs a number 0 … 4294967295, not \"" + value + "\"";
              return false;
          }},
-        {"--show", "SCREEN", "open one screen alone over an empty scene: " + screenList(),
+        {"--show", "SCREEN", "open one screen alone over an empty scene, or over the --level level: " + screenList(),
          [](DesktopOptions& options, const std::string& value, std::string* error) {
              if (isDevelopmentScreen(value)) {
                  options.show = value;
@@ -164,6 +164,8 @@ std::optional<DesktopOptions> parseOptions(const std::vector<std::string>& args,
         }
         if (!spec->apply(options, value, &why)) return fail(why);
     }
+    if (developmentScreenNeedsLevel(options.show) && options.level == 0)
+        return fail("--show " + options.show + " opens over a level: add --level N");
     return options;
 }
 

@@ -4,11 +4,13 @@
 #include <string>
 #include <vector>
 
+#include "app/LevelDevelopmentScreens.h"
 #include "desktop/DesktopRunner.h"
 #include "desktop/Options.h"
 #include "desktop/Startup.h"
 
 int main(int argc, char** argv) {
+    registerLevelDevelopmentScreens();
     std::string error;
     auto options = parseOptions(std::vector<std::string>(argv + 1, argv + argc), &error);
     if (!options) {

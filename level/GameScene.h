@@ -43,6 +43,7 @@ class Touch;
 }  // namespace engine
 
 class ClearMarking;
+struct LessonStep;
 struct BossShot;
 struct BuiltBoard;
 struct CreatureTurnPlan;
@@ -135,13 +136,16 @@ public:
     // Bonus time's steps (bonusStep) fly these.
     void bonusFlight(int cell);
     void bonusExcessFlight(int surplus);
-    // The lesson due when a level is won; true when one shows (its dismissal settles again).
-    bool endOfLevelCourse();
 
     // --- tutorial overlay ---
     int courseStep = 0;
     engine::Node* courseLayer = nullptr;
     engine::Rect courseTouchRect;
+    // --- in-level lessons (the dispatch is the hints' hook, `lessonDispatch`) ---
+    // The lesson of a won level before bonus time; true when one shows (its tap goes on).
+    bool endOfLevelCourse();
+    // Plays without any lesson (the simulator), so every settle offers its hints.
+    bool lessonsOff = false;
 
     // --- play set-up ---
     int levelIndex = 0;
@@ -389,6 +393,9 @@ public:
     // The failure is due: the end check offers no continue for it.
     bool butterflyFailureDue() const { return isScheduled(kProtectButterflyFailed); }
 
+    // --- pause, the continue offer and the lose popup ---
+    static constexpr const char* kInterstitialAdShow = "InterstitialAdShow";
+
 private:
     // The boss's skills, the start of play and bonus time, on the scene's side.
     // A point `offset` from the boss's position, in `layer`'s space.
@@ -468,6 +475,16 @@ private:
     void bossHitBurst(const char* key, const char* sound);
     void starEarned(int star);
     void showScore();
+
+    // The lesson steps on the scene's side: the overlay of a step with its guide, finger and touch
+    // filter, and what a tap on a step goes on with.
+    void showLessonStep(const LessonStep& step);
+    engine::Node* lessonOverlay(const LessonStep& step);
+    void lessonTapEnded(const LessonStep& step);
+    bool lessonGateTakes(const LessonStep& step, const engine::Vec2& touch);
+    void removeLessonOverlay();
+    engine::Vec2 lessonCellCentre(int cell) const;
+    bool lessonCellOnBoard(int cell) const;
 
     // The board's touch listener on `underLayer`.
     void bindBoardTouches();

@@ -11,6 +11,7 @@
 #include "level/BossProjectile.h"
 #include "level/GameScene.h"
 #include "level/OneShotEffect.h"
+#include "level/SuccessfulLayer.h"
 
 using namespace engine;
 
@@ -137,9 +138,8 @@ void GameScene::bonusExcessFlight(int surplus) {
     AudioEngine::playEffectOneByOne("bonus_fly", 1.0f);
 }
 
-// The in-level lessons come with their own issue; until then no lesson is due at the win.
-bool GameScene::endOfLevelCourse() { return false; }
-
-// The win popup comes with its own issue; until then the end of bonus time is recorded and the won
-// level stays over the board, locked.
-void GameScene::openSuccessfulLayer() { recordPlayEnd(PlayEnd::Won, "won: bonus time is over, the win popup"); }
+// Bonus time is over: the end is recorded and the win popup opens over the locked board.
+void GameScene::openSuccessfulLayer() {
+    recordPlayEnd(PlayEnd::Won, "won: bonus time is over, the win popup");
+    if (SuccessfulLayer* popup = SuccessfulLayer::create(this)) addChild(popup);
+}

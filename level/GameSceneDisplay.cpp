@@ -273,6 +273,3 @@ void GameScene::buildGridPicture(const BuiltBoard& built) {
     picture->setName("Grid");
     placeInMiddle(picture, boardArea);
 }
-
-// The pause popup comes with the in-level popups; until then the button does nothing.
-void GameScene::pauseBtnTouchUpInside(Ref*, Control::EventType) {}

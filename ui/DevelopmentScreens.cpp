@@ -1,7 +1,6 @@
 #include "ui/DevelopmentScreens.h"
 
-#include <functional>
-#include <vector>
+#include <algorithm>
 
 #include "engine/base/Director.h"
 #include "engine/scene/Scene.h"
@@ -13,19 +12,39 @@ using namespace engine;
 namespace {
 
 struct Screen {
-    const char* name;
-    std::function<Node*()> build;
+    std::string name;
+    ScreenPlace place;
+    std::function<bool()> open;
 };
 
-const std::vector<Screen>& screens() {
-    static const std::vector<Screen> known = {
-        {"settings", [] { return static_cast<Node*>(SettingLayer::create()); }},
-        {"help", [] { return static_cast<Node*>(HelpLayer::create()); }},
+// A popup of this folder over the running scene.
+bool addToRunningScene(Node* built) {
+    Scene* scene = Director::getInstance()->getRunningScene();
+    if (!scene || !built) return false;
+    scene->addChild(built);
+    return true;
+}
+
+std::vector<Screen>& screens() {
+    static std::vector<Screen> known = {
+        {"settings", ScreenPlace::Alone, [] { return addToRunningScene(SettingLayer::create()); }},
+        {"help", ScreenPlace::Alone, [] { return addToRunningScene(HelpLayer::create()); }},
     };
     return known;
 }
 
+const Screen* find(const std::string& name) {
+    const auto& known = screens();
+    const auto it = std::find_if(known.begin(), known.end(), [&](const Screen& screen) { return screen.name == name; });
+    return it == known.end() ? nullptr : &*it;
+}
+
 }  // namespace
+
+void registerDevelopmentScreen(const std::string& name, ScreenPlace place, std::function<bool()> open) {
+    if (find(name) || !open) return;
+    screens().push_back({name, place, std::move(open)});
+}
 
 std::vector<std::string> developmentScreenNames() {
     std::vector<std::string> names;
@@ -33,21 +52,15 @@ std::vector<std::string> developmentScreenNames() {
     return names;
 }
 
-bool isDevelopmentScreen(const std::string& name) {
-    for (const Screen& screen : screens())
-        if (name == screen.name) return true;
-    return false;
+bool isDevelopmentScreen(const std::string& name) { return find(name) != nullptr; }
+
+bool developmentScreenNeedsLevel(const std::string& name) {
+    const Screen* screen = find(name);
+    return screen && screen->place == ScreenPlace::OverLevel;
 }
 
 bool showDevelopmentScreen(const std::string& name) {
-    Scene* scene = Director::getInstance()->getRunningScene();
-    if (!scene) return false;
-    for (const Screen& screen : screens()) {
-        if (name != screen.name) continue;
-        Node* built = screen.build();
-        if (!built) return false;
-        scene->addChild(built);
-        return true;
-    }
-    return false;
+    const Screen* screen = find(name);
+    if (!screen || !Director::getInstance()->getRunningScene()) return false;
+    return screen->open();
 }

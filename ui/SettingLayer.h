@@ -21,7 +21,4 @@ public:
 
     // The text the share button sends: the game's share words, then the invite code when known.
     static std::string shareText();
-
-private:
-    void addSwitchRows(float rowY, float slotGap);
 };

@@ -9,3 +9,8 @@ constexpr float kWindowButtonTouchScale = 1.5f;
 
 // A button without background carrying the sprite frame `frameName` at its centre.
 engine::ControlButton* makePictureButton(const std::string& frameName);
+
+// The windows' wide buttons: the nine-slice `frameName` ("btn-g-l.png", "btn-r-l.png", ...) at
+// 280 × 80, bare or with `title` in white, 2 points above the middle.
+engine::ControlButton* makeWideButton(const std::string& frameName);
+engine::ControlButton* makeTitledButton(const std::string& frameName, const std::string& title);

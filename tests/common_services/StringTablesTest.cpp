@@ -93,8 +93,16 @@ TEST(StringTablesTest, TranslationsTakeTheSameArgumentsInTheSameOrder) {
     for (const auto& [key, value] : en) {
         auto other = zh.find(key);
         if (other == zh.end()) continue;   // reported by the key-set test
+        // Its caller passes the arguments in each language's own order.
+        if (key == "PassedShareWord") continue;
         EXPECT_EQ(conversionsOf(value.asString()), conversionsOf(other->second.asString())) << key;
     }
+}
+
+TEST(StringTablesTest, TheWinShareTakesItsArgumentsInTheOrderOfItsLanguage) {
+    engine::ValueMap en = readTable("en"), zh = readTable("zh");
+    EXPECT_EQ(conversionsOf(en["PassedShareWord"].asString()), (std::vector<std::string>{"d", "d", "s"}));
+    EXPECT_EQ(conversionsOf(zh["PassedShareWord"].asString()), (std::vector<std::string>{"s", "d", "d"}));
 }
 
 TEST(StringTablesTest, FormatsTakeTheArgumentsTheirCallersPass) {
@@ -106,6 +114,7 @@ TEST(StringTablesTest, FormatsTakeTheArgumentsTheirCallersPass) {
         {"LevelInTime", oneNumber},       {"DayIdx", oneNumber},        {"YourRank", oneNumber},
         {"PlayerLevel", oneNumber},       {"RoleLevel", oneNumber},     {"ShareTips", {}},
         {"NetOperating", {}},             {"NeedServer", {}},           {"SyncFailed", {}},
+        {"UnitLevel", oneNumber},         {"UnitMove", oneNumber},      {"UnitTime", oneNumber},
     };
     engine::ValueMap en = readTable("en"), zh = readTable("zh");
     for (const auto& [key, conversions] : formats) {

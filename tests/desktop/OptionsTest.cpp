@@ -2,9 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include "app/LevelDevelopmentScreens.h"
 #include "ui/DevelopmentScreens.h"
 
 namespace {
+
+// As the program does before it reads its arguments.
+const bool kLevelScreensKnown = (registerLevelDevelopmentScreens(), true);
 
 TEST(OptionsTest, ReadsEveryOption) {
     std::string error;
@@ -83,6 +87,19 @@ TEST(OptionsTest, TheHelpListsEveryOptionAndTheScreensShowTakes) {
     for (const std::string& screen : developmentScreenNames()) {
         EXPECT_NE(usage.find(screen), std::string::npos) << screen;
         EXPECT_NE(error.find(screen), std::string::npos) << error;
+    }
+}
+
+TEST(OptionsTest, ScreensOverALevelNeedTheLevel) {
+    ASSERT_TRUE(kLevelScreensKnown);
+    for (const char* screen : {"pause", "quit", "restart", "continue", "lose"}) {
+        SCOPED_TRACE(screen);
+        std::string error;
+        EXPECT_FALSE(parseOptions({"--show", screen}, &error));
+        EXPECT_NE(error.find("--level"), std::string::npos) << error;
+        auto o = parseOptions({"--show", screen, "--level", "6"}, &error);
+        ASSERT_TRUE(o) << error;
+        EXPECT_EQ(o->show, screen);
     }
 }
 

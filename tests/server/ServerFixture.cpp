@@ -11,6 +11,7 @@
 #include "engine/io/Settings.h"
 #include "engine/net/HttpClient.h"
 #include "server/Server.h"
+#include "tests/support/LocalDevServer.h"
 
 std::string ServerFixture::settingsPath() { return std::string(MARIVELL_SOURCE_DIR) + "/assets/settings.json"; }
 
@@ -47,13 +48,7 @@ void ServerFixture::TearDown() {
 }
 
 bool ServerFixture::waitForReplies(double realSeconds) {
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(realSeconds);
-    while (engine::HttpClient::getInstance()->pendingCount() > 0) {
-        if (std::chrono::steady_clock::now() > deadline) return false;
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        engine::Director::getInstance()->mainLoop(0);
-    }
-    return true;
+    return testing_support::LocalDevServer::waitForReplies(realSeconds);
 }
 
 bool ServerFixture::waitUntil(const std::function<bool()>& done, double realSeconds) {

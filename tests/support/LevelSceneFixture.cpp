@@ -79,7 +79,9 @@ void LevelSceneTest::prepareLevel(const std::string& tmxText, uint32_t seed) {
 
 GameScene* LevelSceneTest::createLevel(const std::string& tmxText, int levelIndex, uint32_t seed) {
     prepareLevel(tmxText, seed);
-    return GameScene::create(levelIndex, false, false, false);
+    GameScene* level = GameScene::create(levelIndex, false, false, false);
+    if (level) level->lessonsOff = !withLessons;
+    return level;
 }
 
 GameScene* LevelSceneTest::openLevel(const std::string& tmxText, int levelIndex, uint32_t seed) {

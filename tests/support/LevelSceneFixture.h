@@ -24,6 +24,9 @@ protected:
     void SetUp() override;
     void TearDown() override;
 
+    // The lessons of the first levels stay off unless a test sets this before opening its level.
+    bool withLessons = false;
+
     // The text of tests/support/levels/<name>.
     static std::string levelFile(const std::string& name);
     // The text of assets/levels/<name>.

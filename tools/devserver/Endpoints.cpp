@@ -58,6 +58,7 @@ std::optional<std::string> answerRequest(PlayerStore& players, const std::string
     if (endpoint == "tokencheck") return tokenCheck(players, request);
     if (endpoint == "syncinfo") return syncInfo(players, request, now);
     if (endpoint == "loadinfo") return loadInfo(players, request);
+    if (endpoint == "loadRank") return loadRankReply(players, member(request, "level"), member(request, "uid"));
     return std::nullopt;
 }
 

@@ -16,5 +16,8 @@ std::optional<std::string> answerRequest(PlayerStore& players, const std::string
 
 // The "loadinfo" reply object of a copy.
 std::string loadInfoReply(const PlayerCopy& copy);
+// The "loadRank" reply object: every player's result of the level, best score first, at most 100
+// rows; "me" is the 1-based place of the player `uid` when that player has a row.
+std::string loadRankReply(const PlayerStore& players, const std::string& levelIndex, const std::string& uid);
 
 }  // namespace devserver

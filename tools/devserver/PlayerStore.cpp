@@ -77,6 +77,13 @@ std::optional<PlayerCopy> PlayerStore::player(const std::string& uid) const {
     return it->second;
 }
 
+std::vector<PlayerCopy> PlayerStore::players() const {
+    std::lock_guard lock(_mutex);
+    std::vector<PlayerCopy> copies;
+    for (const auto& entry : _players) copies.push_back(entry.second);
+    return copies;
+}
+
 std::optional<std::string> PlayerStore::applyUpload(const std::string& uid, const std::string& token,
                                                     const Members& upload, int64_t now) {
     std::lock_guard lock(_mutex);

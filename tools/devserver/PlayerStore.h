@@ -6,6 +6,7 @@
 #include <mutex>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "tools/devserver/PlayerCopy.h"
 #include "tools/devserver/WireFormat.h"
@@ -25,6 +26,8 @@ public:
     PlayerCopy login(const std::string& passportType, const std::string& account,
                      const std::string& nickname, const std::string& picture, int64_t now);
     std::optional<PlayerCopy> player(const std::string& uid) const;
+    // Every copy, in player id order.
+    std::vector<PlayerCopy> players() const;
     // Applies an upload made against `token`, the copy's current version; returns the new token,
     // or nullopt for an unknown player or a stale token (the copy is then unchanged).
     std::optional<std::string> applyUpload(const std::string& uid, const std::string& token,

@@ -36,6 +36,8 @@ SimRun LevelSimulator::play() {
     double idleSince = 0;
     while (true) {
         GameScene* scene = scene_();
+        // The simulator does not follow the lessons yet: it plays their levels without them.
+        if (scene) scene->lessonsOff = true;
         if (scene && scene->playEnd != PlayEnd::None) return finish(scene, playEndName(scene->playEnd));
         if (moves_ >= options_.moveCap || clock_ >= options_.timeCap || clock_ - idleSince >= options_.idleCap)
             return finish(scene, "cap");

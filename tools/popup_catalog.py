@@ -1,0 +1,67 @@
+#!/usr/bin/env python3
+"""Writes the in-level popups' entries of assets/catalog/timelines.json and assets/catalog/sprites.json.
+
+The stand-in art of the pause popup, the leave confirmation, the lose popup and the continue offer:
+the sizes of their pictures (the wide buttons, the goal box, the badge, the fail digits and signs,
+the offer's box and button pictures) and the two looping animations of the confirmation.
+
+Run it after changing the popups' art: python3 tools/popup_catalog.py. Entries that this script
+does not make are kept as they are.
+"""
+import os
+
+from catalog_json import update, merged
+
+ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
+TIMELINES = os.path.join(ROOT, "assets", "catalog", "timelines.json")
+SPRITES = os.path.join(ROOT, "assets", "catalog", "sprites.json")
+
+LOOP = 60   # frames
+
+sizes = {}
+timelines = {}
+
+
+def picture(name, w, h):
+    sizes[name] = [w, h]
+    return name
+
+
+# The wide buttons: nine-slice pictures stretched to 280 × 80.
+for colour in ("g", "b", "r"):
+    picture(f"btn-{colour}-l.png", 60, 80)
+picture("btn-dmd.png", 44, 40)
+picture("btn-share.png", 44, 40)
+picture("btn-video.png", 48, 40)
+
+# The lose popup.
+picture("window-power-line.png", 640, 6)
+picture("window-power-lable.png", 70, 50)
+picture("window-box-bg.png", 40, 40)
+picture("window-fail-digit.png", 330, 44)   # ten cells of 33 × 44 from "0"
+picture("window-fail-line.png", 30, 44)
+picture("window-fail-completed.png", 36, 36)
+picture("window-fail-mark.png", 36, 36)
+picture("window-start-vs.png", 90, 70)
+
+# The continue offer.
+picture("window-buy-bg.png", 40, 40)
+picture("window-bag-step.png", 160, 140)
+picture("window-bag-time.png", 160, 140)
+
+
+def looping(file, glow, size):
+    timelines[file] = {
+        "frames": LOOP, "size": size, "customData": "0,0",
+        "root": {"name": file[:-4], "children": [{
+            "name": "Glow", "type": "sprite", "frame": picture(glow, *size),
+            "keys": [{"frame": 0, "opacity": 255, "scale": 1}, {"frame": 30, "opacity": 150, "scale": 1.08},
+                     {"frame": LOOP, "opacity": 255, "scale": 1}]}]}}
+
+
+# The leave confirmation: a lost life in a level, the training's end in training.
+looping("quit-power-light.csb", "quit-power-light.png", [184, 184])
+looping("training-quit.csb", "training-quit.png", [184, 184])
+
+update(TIMELINES, lambda catalog: merged(catalog, timelines))
+update(SPRITES, lambda catalog: {**catalog, "sizes": merged(catalog.get("sizes", {}), sizes)})
