@@ -27,6 +27,7 @@
 #include "common/LocalLanguage.h"
 #include "common/RandomDevice.h"
 #include "engine/base/Director.h"
+#include "engine/base/EventDispatcher.h"
 #include "engine/base/GLView.h"
 #include "engine/io/FileUtils.h"
 #include "engine/io/Settings.h"
@@ -157,8 +158,16 @@ public:
         GameScene* scene = GameScene::create(levelIndex, false, false, false);
         if (!scene) return nullptr;
         Director::getInstance()->replaceScene(scene);
+        bool boxTapped = false;
         for (int frame = 0; frame < kStartFrameBudget; ++frame) {
             Director::getInstance()->mainLoop(kFrame);
+            // The box of new piece kinds waits for one tap, as a player gives it.
+            if (scene->courseLayer && !boxTapped) {
+                boxTapped = true;
+                EventDispatcher* events = Director::getInstance()->getEventDispatcher();
+                events->dispatchTouch(EventTouch::EventCode::BEGAN, 0, Vec2(1, 1));
+                events->dispatchTouch(EventTouch::EventCode::ENDED, 0, Vec2(1, 1));
+            }
             if (frame > 0 && !startPanelShows(scene) && settled(scene)) return scene;
         }
         return nullptr;

@@ -31,6 +31,8 @@ Vec2 worldOf(const Node* node) {
 }  // namespace
 
 void GameScene::bonusStep() {
+    // No input during bonus time: the board stays the scene's until the win popup.
+    busy = true;
     if (endOfLevelCourse()) return;
     const LimitState limit{limitType, limitValue, movesUsed, elapsedTime, endState};
     if (endState == 2) {

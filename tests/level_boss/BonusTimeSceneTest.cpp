@@ -73,6 +73,22 @@ TEST_F(BonusTimeSceneTest, NothingLeftOpensTheWinPopupAtOnce) {
     EXPECT_TRUE(won());
 }
 
+TEST_F(BonusTimeSceneTest, ALessonDueAtTheWinComesFirstAndBonusTimeWaitsForIt) {
+    withLessons = true;
+    GameScene* level = openWon(0);   // level index 0, its lesson at its last step
+    ASSERT_TRUE(level);
+    level->courseStep = 5;
+    level->bonusStep();
+    ASSERT_NE(level->courseLayer, nullptr) << "the closing lesson shows";
+    EXPECT_EQ(level->endState, 2) << "bonus time has not begun";
+    frames(30);
+    EXPECT_EQ(level->endState, 2);
+    tapCell(4);
+    EXPECT_EQ(level->courseLayer, nullptr);
+    ASSERT_TRUE(until([this] { return won(); }));
+    EXPECT_EQ(level->endState, 3);
+}
+
 TEST_F(BonusTimeSceneTest, TheSpecialsLeftFireAfterTheBanner) {
     GameScene* level = openWon(0);
     ASSERT_TRUE(level);

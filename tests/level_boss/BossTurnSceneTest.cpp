@@ -8,6 +8,7 @@
 #include "engine/scene/ProgressTimer.h"
 #include "level/BossRules.h"
 #include "level/EndCheck.h"
+#include "level/MoveSearch.h"
 #include "tests/level_boss/BossSceneFixture.h"
 
 using namespace engine;
@@ -65,6 +66,20 @@ TEST_F(BossTurnSceneTest, TheShrimpNeverActsAndAngerAloneChangesNothing) {
     EXPECT_FALSE(crab->bossTurn());
     EXPECT_EQ(crab->bossNode->getTag(), GameScene::BossAnger);
     EXPECT_TRUE(settled());
+}
+
+TEST_F(BossTurnSceneTest, EachMoveEndsWithTheBossTurn) {
+    GameScene* level = openBoss("Boss_2,1,30000");
+    ASSERT_TRUE(level);
+    ASSERT_EQ(level->playEnd, PlayEnd::None);
+    level->bossInfo.skillCounter = level->bossInfo.skillPeriod - 2;
+    const MoveHint hint = MoveSearch::find(level->boardState(), level->swapBarriers, false);
+    ASSERT_TRUE(hint.found());
+    level->selectedCell = hint.from;
+    level->swapBlock(hint.from, hint.to);
+    ASSERT_TRUE(untilHandedOver());
+    EXPECT_EQ(level->bossInfo.skillCounter, level->bossInfo.skillPeriod - 1);
+    EXPECT_EQ(level->movesUsed, 1);
 }
 
 TEST_F(BossTurnSceneTest, TheCrabsShotsLandOnArrivalOnThePieceThenInTheCell) {

@@ -167,6 +167,10 @@ TEST_F(StartSequenceTest, TheBoxListsTheNewKindsAndTheFirstSettleWaitsForATap) {
     EXPECT_FLOAT_EQ(drawn[0]->getScale(), fit);
     EXPECT_FLOAT_EQ(drawn[3]->getScale(), level->cellSide / drawn[3]->getContentSize().width * 0.8f);
     EXPECT_FLOAT_EQ(drawn[0]->getPositionX(), drawn[3]->getPositionX());
+    const std::string wallText = LocalLanguage::getInstance()->localizedString("Course_Element_42_0");
+    const auto wall = std::find_if(texts.begin(), texts.end(), [&](Label* label) { return label->getString() == wallText; });
+    ASSERT_NE(wall, texts.end());
+    EXPECT_FLOAT_EQ(drawn[3]->getPositionY(), (*wall)->getPositionY() - 13) << "a wall stands 13 points lower";
 
     advance(3.0);
     EXPECT_TRUE(level->busy) << "the first settle waits for the tap";

@@ -24,6 +24,8 @@ class FiguresTest : public LevelSceneTest {
 protected:
     GameScene* openBoss() {
         GameScene* level = openLevel(hud_levels::boss());
+        // The turtle would open play with its skill; the figures are tested on their own.
+        withoutStart();
         if (level) {
             EXPECT_EQ(level->targetType, TargetBoss);
             // The figures alone: no start of play, whose boss turn would change them.

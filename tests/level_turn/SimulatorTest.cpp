@@ -35,6 +35,14 @@ TEST_F(SimulatorTest, ALevelMadeToBeWonIsWon) {
     EXPECT_EQ(run.stars, 2);
 }
 
+TEST_F(SimulatorTest, TheBoxOfNewPieceKindsTakesOneTap) {
+    showNewKinds = true;
+    const SimRun run = simulate({{"Target", "FishRed:3"}, {"Score", "10,20,100000"}});
+    EXPECT_EQ(run.result, "won");
+    EXPECT_FALSE(game()->newElements.empty()) << "the box showed";
+    EXPECT_EQ(game()->courseLayer, nullptr);
+}
+
 TEST_F(SimulatorTest, ALevelMadeToRunOutEndsAtTheLimit) {
     const SimRun run = simulate({{"Limit", "2"}, {"Target", "FishRed:500"}});
     EXPECT_EQ(run.result, "limit");

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/base/Director.h"
+#include "engine/base/EventDispatcher.h"
 #include "engine/core/Format.h"
 #include "level/GameScene.h"
 #include "level/MoveSearch.h"
@@ -15,6 +17,14 @@ bool panelShows(const GameScene& scene) {
     const auto& children = scene.getChildren();
     return std::any_of(children.begin(), children.end(),
                        [](engine::Node* child) { return dynamic_cast<TargetLayer*>(child) != nullptr; });
+}
+
+// A tap in the screen's corner, away from the box in the middle.
+void tapCorner() {
+    engine::EventDispatcher* events = engine::Director::getInstance()->getEventDispatcher();
+    const engine::Vec2 corner(1, 1);
+    events->dispatchTouch(engine::EventTouch::EventCode::BEGAN, 0, corner);
+    events->dispatchTouch(engine::EventTouch::EventCode::ENDED, 0, corner);
 }
 
 }  // namespace
@@ -31,6 +41,11 @@ SimRun LevelSimulator::play() {
         if (scene && scene->playEnd != PlayEnd::None) return finish(scene, playEndName(scene->playEnd));
         if (moves_ >= options_.moveCap || clock_ >= options_.timeCap || clock_ - idleSince >= options_.idleCap)
             return finish(scene, "cap");
+        // The box of new piece kinds waits for one tap, as a player gives it.
+        if (scene && scene->courseLayer && scene->courseLayer != tappedOverlay_) {
+            tappedOverlay_ = scene->courseLayer;
+            tapCorner();
+        }
         if (!scene || !offersMove(*scene)) {
             advance(kFrame);
             continue;

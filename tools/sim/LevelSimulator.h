@@ -48,4 +48,5 @@ private:
     SimOptions options_;
     double clock_ = 0;
     int moves_ = 0;
+    const void* tappedOverlay_ = nullptr;   // the overlay given its one tap
 };
