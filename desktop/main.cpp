@@ -8,9 +8,13 @@
 #include "desktop/DesktopRunner.h"
 #include "desktop/Options.h"
 #include "desktop/Startup.h"
+#include "map/MapDevelopmentScreens.h"
+#include "screens/LoginDevelopmentScreens.h"
 
 int main(int argc, char** argv) {
     registerLevelDevelopmentScreens();
+    registerMapDevelopmentScreens();
+    registerLoginDevelopmentScreens();
     std::string error;
     auto options = parseOptions(std::vector<std::string>(argv + 1, argv + argc), &error);
     if (!options) {

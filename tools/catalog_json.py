@@ -27,3 +27,13 @@ def update(path, change):
         catalog = json.load(f)
     with open(path, "w", encoding="utf-8") as f:
         f.write(dump(change(catalog)) + "\n")
+
+
+def glow_loop(frame, size, frames=60):
+    """A looping animation of one sprite that fades and swells a little and back."""
+    return {
+        "frames": frames, "size": size, "customData": "0,0",
+        "root": {"children": [{
+            "name": "Glow", "type": "sprite", "frame": frame,
+            "keys": [{"frame": 0, "opacity": 255, "scale": 1}, {"frame": frames // 2, "opacity": 150, "scale": 1.08},
+                     {"frame": frames, "opacity": 255, "scale": 1}]}]}}

@@ -10,7 +10,7 @@ does not make are kept as they are.
 """
 import os
 
-from catalog_json import update, merged
+from catalog_json import glow_loop, update, merged
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 TIMELINES = os.path.join(ROOT, "assets", "catalog", "timelines.json")
@@ -51,12 +51,8 @@ picture("window-bag-time.png", 160, 140)
 
 
 def looping(file, glow, size):
-    timelines[file] = {
-        "frames": LOOP, "size": size, "customData": "0,0",
-        "root": {"name": file[:-4], "children": [{
-            "name": "Glow", "type": "sprite", "frame": picture(glow, *size),
-            "keys": [{"frame": 0, "opacity": 255, "scale": 1}, {"frame": 30, "opacity": 150, "scale": 1.08},
-                     {"frame": LOOP, "opacity": 255, "scale": 1}]}]}}
+    timelines[file] = glow_loop(picture(glow, *size), size, LOOP)
+    timelines[file]["root"] = {"name": file[:-4], **timelines[file]["root"]}
 
 
 # The leave confirmation: a lost life in a level, the training's end in training.

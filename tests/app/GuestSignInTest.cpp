@@ -80,6 +80,11 @@ TEST_F(GuestSignInTest, GuestSignInReachesTheMapAndTheNextLaunchGoesThroughTheSp
 
     const Rect box = guest->getBoundingBox();
     tap(Vec2(box.getMidX(), box.getMidY()));
+    // The guest button warns first; its confirmation signs in.
+    auto* confirm = findNode<ControlButton>("//Confirm");
+    ASSERT_NE(confirm, nullptr);
+    const Rect confirmBox = confirm->getBoundingBox();
+    tap(confirm->getParent()->convertToWorldSpace(Vec2(confirmBox.getMidX(), confirmBox.getMidY())));
     ASSERT_TRUE(waitForReplies());
     frames(1);
 
@@ -112,6 +117,11 @@ TEST_F(GuestSignInTest, AGuestSignInWithNoDeviceIdStaysOnTheLoginSceneWithAMessa
 
     const Rect box = guest->getBoundingBox();
     tap(Vec2(box.getMidX(), box.getMidY()));
+    // The guest button warns first; its confirmation signs in.
+    auto* confirm = findNode<ControlButton>("//Confirm");
+    ASSERT_NE(confirm, nullptr);
+    const Rect confirmBox = confirm->getBoundingBox();
+    tap(confirm->getParent()->convertToWorldSpace(Vec2(confirmBox.getMidX(), confirmBox.getMidY())));
     ASSERT_TRUE(waitForReplies());
     frames(1);
 

@@ -94,7 +94,7 @@ TEST_F(DataFilesTest, ShippedDocumentsReadBackAsTileMaps) {
         {CommonUtils::getLevelInfo(2), "Elements", 68, "Type", "Time"},
         {readBytes(kRepoAssets / "levels" / "training_1.tmx"), "Elements", 64, "Score", "3000,6000,9000"},
         {readBytes(kRepoAssets / "levels" / "training_2.tmx"), "Elements", 72, "Score", "3500,7000,10500"},
-        {CommonUtils::getBinFileContents("levels.tmx.bin"), "levels", 6, nullptr, nullptr},
+        {CommonUtils::getBinFileContents("levels.tmx.bin"), "levels", 16, nullptr, nullptr},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.group + std::to_string(c.objects));

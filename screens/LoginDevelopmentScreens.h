@@ -1,0 +1,3 @@
+#pragma once
+// The login scene as a development screen ("--show login").
+void registerLoginDevelopmentScreens();
