@@ -8,13 +8,16 @@
 
 #include "app/LoadingScene.h"
 #include "common/CommonUtils.h"
+#include "common/DeviceClock.h"
 #include "engine/base/Director.h"
 #include "engine/base/EventDispatcher.h"
 #include "engine/io/FileUtils.h"
+#include "engine/scene/Label.h"
 #include "engine/ui/ControlButton.h"
 #include "map/LevelSelectedLayer.h"
 #include "map/MapSlots.h"
 #include "map/MenuScene.h"
+#include "model/Life.h"
 #include "model/Passed.h"
 #include "tests/support/LevelSceneFixture.h"
 
@@ -51,6 +54,7 @@ protected:
         installMap(kThreeObjects);
     }
     void TearDown() override {
+        DeviceClock::setSource({});
         Passed::destroyInstance();
         LevelSceneTest::TearDown();
     }
@@ -222,6 +226,34 @@ TEST_F(MenuSceneTest, TheExtensionToggleSlidesThePanelOpenAndShut) {
     EXPECT_FALSE(map->extensionPanel->isVisible());
     EXPECT_EQ(toggle->getTag(), 0);
     for (Node* button : map->extensionButtons) EXPECT_FALSE(button->isVisible());
+}
+
+TEST_F(MenuSceneTest, TheLivesCountdownBringsALifeBack) {
+    int64_t now = 1'000'000;
+    DeviceClock::setSource([&now] { return now; });
+    ASSERT_TRUE(Life::setRenewFullLivesTime(long(now + 1000), false));
+    ASSERT_EQ(Life::getLives(), 3);
+    MenuScene* map = runMap();
+    Node* lives = findNodeByPath(map, "Lives");
+    ASSERT_NE(lives, nullptr);
+    Label* count = nullptr;
+    for (Node* child : lives->getChildren())
+        if (auto* label = dynamic_cast<Label*>(child); label && !count) count = label;
+    ASSERT_NE(count, nullptr);
+    EXPECT_EQ(count->getString(), "3");
+    int lifeEvents = 0;
+    auto* listener = Director::getInstance()->getEventDispatcher()->addCustomEventListener(
+        "LifeChange", [&lifeEvents](EventCustom*) { ++lifeEvents; });
+    for (int second = 0; second < 99; ++second) {
+        ++now;
+        advance(1.0);
+    }
+    EXPECT_EQ(lifeEvents, 0);
+    ++now;
+    advance(1.0);
+    EXPECT_EQ(lifeEvents, 1);
+    EXPECT_EQ(count->getString(), "4");
+    Director::getInstance()->getEventDispatcher()->removeEventListener(listener);
 }
 
 }  // namespace
