@@ -29,11 +29,11 @@ def update(path, change):
         f.write(dump(change(catalog)) + "\n")
 
 
-def glow_loop(frame, size, frames=60):
-    """A looping animation of one sprite that fades and swells a little and back."""
+def glow_loop(file, frame, size, frames=60):
+    """The animation `file`: one sprite that fades and swells a little and back, looping."""
     return {
         "frames": frames, "size": size, "customData": "0,0",
-        "root": {"children": [{
+        "root": {"name": file[:-4], "children": [{
             "name": "Glow", "type": "sprite", "frame": frame,
             "keys": [{"frame": 0, "opacity": 255, "scale": 1}, {"frame": frames // 2, "opacity": 150, "scale": 1.08},
                      {"frame": frames, "opacity": 255, "scale": 1}]}]}}

@@ -59,8 +59,7 @@ picture("login-wechat-fg.png", 64, 56)
 
 
 def looping(file, frame, size):
-    timelines[file] = glow_loop(picture(frame, *size), size, LOOP)
-    timelines[file]["root"] = {"name": file[:-4], **timelines[file]["root"]}
+    timelines[file] = glow_loop(file, picture(frame, *size), size, LOOP)
 
 
 looping("map-level.csb", "map-level-light.png", [150, 150])

@@ -51,8 +51,7 @@ picture("window-bag-time.png", 160, 140)
 
 
 def looping(file, glow, size):
-    timelines[file] = glow_loop(picture(glow, *size), size, LOOP)
-    timelines[file]["root"] = {"name": file[:-4], **timelines[file]["root"]}
+    timelines[file] = glow_loop(file, picture(glow, *size), size, LOOP)
 
 
 # The leave confirmation: a lost life in a level, the training's end in training.

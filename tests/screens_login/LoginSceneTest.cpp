@@ -1,16 +1,13 @@
 // The login scene against the in-process development server, the platform's calls recorded.
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <functional>
-#include <thread>
 
 #include "common/JavaHelper.h"
 #include "common/LocalLanguage.h"
 #include "common/QVLoginWrapper.h"
 #include "engine/base/Director.h"
 #include "engine/io/Settings.h"
-#include "engine/net/HttpClient.h"
 #include "engine/scene/Label.h"
 #include "engine/ui/ControlButton.h"
 #include "map/MenuScene.h"
@@ -19,6 +16,7 @@
 #include "server/Server.h"
 #include "server/SyncInfo.h"
 #include "tests/support/Harness.h"
+#include "tests/support/LocalDevServer.h"
 #include "tests/support/ModelTestSupport.h"
 #include "tests/support/RecordingBridge.h"
 #include "tools/devserver/DevServer.h"
@@ -43,9 +41,8 @@ protected:
         HarnessTest::SetUp();
         model_test::useStores("LoginTestKey-000021", writablePath());
         model_test::useEnglish();
-        std::string error;
-        ASSERT_TRUE(devServer.start(0, &error)) << error;
-        useHost(devServer.host());
+        ASSERT_TRUE(local.started());
+        useHost(devServer.host());   // the stores' settings replaced the server's
         bridge.answer("getMobileId", kDeviceId);
         bridge.answer("canWeChatLogin", "1");
         bridge.recordVoid({"weChatLogin", "bannerLoad"});
@@ -59,7 +56,6 @@ protected:
     }
     void TearDown() override {
         waitForReplies();
-        devServer.stop();
         Server::setServerTime(0);
         Sync::destroyInstance();
         model_test::dropEnglish();
@@ -73,15 +69,7 @@ protected:
         Settings::setCurrent(settings);
     }
 
-    static bool waitForReplies() {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-        while (HttpClient::getInstance()->pendingCount() > 0) {
-            if (std::chrono::steady_clock::now() > deadline) return false;
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-            Director::getInstance()->mainLoop(0);
-        }
-        return true;
-    }
+    static bool waitForReplies() { return testing_support::LocalDevServer::waitForReplies(); }
 
     void press(const std::string& path) {
         auto* button = dynamic_cast<ControlButton*>(findNodeByPath(scene(), path));
@@ -105,7 +93,8 @@ protected:
     }
     bool masked() const { return scene()->getChildByName("MyNetworkLoadingMask") != nullptr; }
 
-    devserver::DevServer devServer;
+    testing_support::LocalDevServer local;
+    devserver::DevServer& devServer = local.server();
     testing_support::RecordingBridge bridge{JavaHelper::kClassPath};
     LoginScene* login = nullptr;
 };
