@@ -9,6 +9,8 @@
 #include "app/LoadingScene.h"
 #include "common/CommonUtils.h"
 #include "common/DeviceClock.h"
+#include "common/InfoUtils.h"
+#include "server/Server.h"
 #include "engine/base/Director.h"
 #include "engine/base/EventDispatcher.h"
 #include "engine/io/FileUtils.h"
@@ -254,6 +256,55 @@ TEST_F(MenuSceneTest, TheLivesCountdownBringsALifeBack) {
     EXPECT_EQ(lifeEvents, 1);
     EXPECT_EQ(count->getString(), "4");
     Director::getInstance()->getEventDispatcher()->removeEventListener(listener);
+}
+
+TEST_F(MenuSceneTest, FeatureButtonsStandInTwoColumnsAndTheLastTwoGoWhenFinished) {
+    // The stores' flags that the presents and the beginner tasks are all done.
+    const char* presentsDone = "E2D47A5E-AFD2-473B-A324-E905393F709A";
+    const char* beginnerDone = "A9C29516-8DB8-4054-97F1-CEA54958FB61";
+    struct Case {
+        bool presents, beginner;
+        int buttons;
+        const char* eighth;   // the button at n = 8, left column
+    };
+    for (const Case& c : {Case{false, false, 10, "Events"}, Case{true, false, 9, "Newbie"}, Case{true, true, 8, ""}}) {
+        SCOPED_TRACE(c.buttons);
+        InfoUtils::getInstance()->setStringForKey("Player", presentsDone, c.presents ? "1" : "0");
+        InfoUtils::getInstance()->setStringForKey("Player", beginnerDone, c.beginner ? "1" : "0");
+        MenuScene* map = runMap();
+        const char* names[] = {"Role", "Achievement", "Fishery", "Training", "SignIn", "Lottery", "Task", "Invite", "Events", "Newbie"};
+        std::vector<Node*> buttons;
+        for (const char* name : names)
+            if (Node* button = map->getChildByName(name)) buttons.push_back(button);
+        ASSERT_EQ(int(buttons.size()), c.buttons);
+        const Node* lives = map->getChildByName("Lives");
+        const float firstTop = lives->getBoundingBox().getMinY() - 62;
+        EXPECT_FLOAT_EQ(buttons[0]->getBoundingBox().getMaxY(), firstTop);
+        for (size_t n = 0; n < buttons.size(); ++n) {
+            const Rect box = buttons[n]->getBoundingBox();
+            const float edge = n % 2 == 0 ? box.getMinX() : map->getContentSize().width - box.getMaxX();
+            EXPECT_FLOAT_EQ(edge, 12);
+            EXPECT_FLOAT_EQ(buttons[n]->getPositionY(), buttons[0]->getPositionY() - (box.size.height + 50) * float(n / 2));
+        }
+        if (*c.eighth) {
+            EXPECT_EQ(buttons[8]->getName(), c.eighth);
+        }
+    }
+}
+
+TEST_F(MenuSceneTest, ATipThatTurnsOffKeepsItsPosition) {
+    Server::setServerTime(10 * 86400);
+    ASSERT_TRUE(Server::setInviteRemindDate(0));
+    MenuScene* map = runMap();
+    advance(0.1);
+    Node* invite = map->getChildByName("Invite");
+    ASSERT_NE(invite->getChildByName(MenuScene::kTipsMark), nullptr);
+    ASSERT_EQ(map->tipPositions.count(InviteCourse), 1u);
+    ASSERT_TRUE(Server::setInviteRemindDate(10 * 86400));
+    advance(1.0);
+    EXPECT_EQ(invite->getChildByName(MenuScene::kTipsMark), nullptr);
+    EXPECT_EQ(map->tipPositions.count(InviteCourse), 1u);
+    Server::setServerTime(0);
 }
 
 }  // namespace
