@@ -20,6 +20,10 @@
 #include "map/MapSlots.h"
 #include "map/MenuScene.h"
 #include "model/Life.h"
+#include "model/PurchaseCoinLayer.h"
+#include "model/PurchaseDiamondLayer.h"
+#include "model/PurchaseLifeLayer.h"
+#include "ui/SettingLayer.h"
 #include "model/Passed.h"
 #include "tests/support/LevelSceneFixture.h"
 
@@ -305,6 +309,23 @@ TEST_F(MenuSceneTest, ATipThatTurnsOffKeepsItsPosition) {
     EXPECT_EQ(invite->getChildByName(MenuScene::kTipsMark), nullptr);
     EXPECT_EQ(map->tipPositions.count(InviteCourse), 1u);
     Server::setServerTime(0);
+}
+
+TEST_F(MenuSceneTest, TheTopBarAndSettingsOpenTheirPopupsAndLaterScreensNothing) {
+    MenuScene* map = runMap();
+    const size_t before = map->getChildrenCount();
+    for (const char* name : {"Role", "Achievement", "Fishery", "Training", "Task"}) {
+        tapNode(map->getChildByName(name));
+        EXPECT_EQ(map->getChildrenCount(), before) << name;
+    }
+    tapNode(map->getChildByName("Lives"));
+    EXPECT_EQ(childrenOf<PurchaseLifeLayer>(map), 1);
+    map->coinBtnTouchUpInside(nullptr, Control::EventType::TOUCH_UP_INSIDE);
+    EXPECT_EQ(childrenOf<PurchaseCoinLayer>(map), 1);
+    map->diamondBtnTouchUpInside(nullptr, Control::EventType::TOUCH_UP_INSIDE);
+    EXPECT_EQ(childrenOf<PurchaseDiamondLayer>(map), 1);
+    map->settingBtnTouchUpInside(nullptr, Control::EventType::TOUCH_UP_INSIDE);
+    EXPECT_EQ(childrenOf<SettingLayer>(map), 1);
 }
 
 }  // namespace
