@@ -138,13 +138,10 @@ protected:
 
         auto* guest = findNode<ControlButton>("Guest");
         ASSERT_NE(guest, nullptr);
-        const Rect box = guest->getBoundingBox();
-        tap(Vec2(box.getMidX(), box.getMidY()));
+        press("Guest");
         // The guest button warns first; its confirmation signs in.
-        auto* confirm = findNode<ControlButton>("//Confirm");
-        ASSERT_NE(confirm, nullptr);
-        const Rect confirmBox = confirm->getBoundingBox();
-        tap(confirm->getParent()->convertToWorldSpace(Vec2(confirmBox.getMidX(), confirmBox.getMidY())));
+        ASSERT_NE(findNode<ControlButton>("//Confirm"), nullptr);
+        press("//Confirm");
         ASSERT_TRUE(waitForReplies());
         frames(1);
         ASSERT_NE(dynamic_cast<MenuScene*>(scene()), nullptr);

@@ -64,13 +64,6 @@ GameScene* PopupTest::openIdle(const Properties& properties, int levelIndex) {
     return level;
 }
 
-void PopupTest::press(Node* root, const std::string& path) {
-    Node* node = findNodeByPath(root, path);
-    ASSERT_NE(node, nullptr) << "no " << path;
-    const Size size = node->getContentSize();
-    tap(node->convertToWorldSpace(Vec2(size.width / 2, size.height / 2)));
-}
-
 void PopupTest::setVideoReady(bool ready) { bridge->answer("videoIsReady", ready ? "1" : "0"); }
 
 void PopupTest::videoWatched() { QVAdsVideoDelegate::getInstance()->onCompleted(); }

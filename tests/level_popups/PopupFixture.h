@@ -39,8 +39,6 @@ protected:
         for (engine::Node* child : scene()->getChildren()) n += dynamic_cast<T*>(child) != nullptr;
         return n;
     }
-    // A tap on the centre of the named node below `root`.
-    void press(engine::Node* root, const std::string& path);
     void pressPause() { press(scene(), "//Pause"); }
 
     void setVideoReady(bool ready);
@@ -50,15 +48,6 @@ protected:
     int effectPlays(const std::string& name) const;
     // The text of the message on screen, "" when none.
     std::string messageText() const;
-    // Frames until a scene of that type runs (through the loading scene); null after the budget.
-    template <class T>
-    T* waitForScene(int frameBudget = 120) {
-        for (int i = 0; i < frameBudget; ++i) {
-            if (auto* found = dynamic_cast<T*>(scene())) return found;
-            frames(1);
-        }
-        return dynamic_cast<T*>(scene());
-    }
 
     testing_support::RecordingAudio audio;
     std::unique_ptr<testing_support::RecordingBridge> bridge;

@@ -52,13 +52,6 @@ void WinPopupTest::storePassed(int count) {
     passed->savePassed();
 }
 
-void WinPopupTest::press(Node* root, const std::string& path) {
-    Node* node = findNodeByPath(root, path);
-    ASSERT_NE(node, nullptr) << "no " << path;
-    const Size size = node->getContentSize();
-    tap(node->convertToWorldSpace(Vec2(size.width / 2, size.height / 2)));
-}
-
 std::string WinPopupTest::labelText(Node* root, const std::string& path) const {
     const auto* label = dynamic_cast<const Label*>(findNodeByPath(root, path));
     return label ? label->getString() : "";

@@ -31,14 +31,6 @@ protected:
             if (auto* typed = dynamic_cast<T*>(node)) found = typed;
         return found;
     }
-    // A tap on the centre of the named node below `root`.
-    void press(engine::Node* root, const std::string& path);
-    // Frames until a scene of that type runs; null after the budget.
-    template <class T>
-    T* waitForScene(int frameBudget = 120) {
-        for (int i = 0; i < frameBudget && !dynamic_cast<T*>(scene()); ++i) frames(1);
-        return dynamic_cast<T*>(scene());
-    }
     // The text of the label at a path below `root`; "" when there is none.
     std::string labelText(engine::Node* root, const std::string& path) const;
 

@@ -128,6 +128,13 @@ void HarnessTest::tap(const Vec2& point, int id) {
     touchUp(point, id);
 }
 
+void HarnessTest::press(Node* root, const std::string& path) {
+    Node* node = findNodeByPath(root ? root : scene(), path);
+    ASSERT_NE(node, nullptr) << "no " << path;
+    const Size size = node->getContentSize();
+    tap(node->convertToWorldSpace(Vec2(size.width / 2, size.height / 2)));
+}
+
 void HarnessTest::drag(const Vec2& from, const Vec2& to, int steps, int id) {
     touchDown(from, id);
     for (int i = 1; i <= steps; ++i) touchMove(from + (to - from) * (static_cast<float>(i) / steps), id);

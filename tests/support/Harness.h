@@ -60,12 +60,22 @@ protected:
     void tap(const engine::Vec2& point, int id = 0);   // down and up at the same point
     // Down at `from`, `steps` moves evenly to `to`, up at `to`.
     void drag(const engine::Vec2& from, const engine::Vec2& to, int steps = 8, int id = 0);
+    // A tap on the centre of the node at a name path below `root` (the running scene when null), as a
+    // finger would press a button; fails the test when there is no such node.
+    void press(engine::Node* root, const std::string& path);
+    void press(const std::string& path) { press(nullptr, path); }
 
     // The running scene, and nodes in it by name path (see findNodeByPath).
     engine::Scene* scene() const;
     engine::Node* findNode(const std::string& path) const;
     template <class T>
     T* findNode(const std::string& path) const { return dynamic_cast<T*>(findNode(path)); }
+    // Frames until a scene of that type runs (through the loading scene); null after the budget.
+    template <class T>
+    T* waitForScene(int frameBudget = 120) {
+        for (int i = 0; i < frameBudget && !dynamic_cast<T*>(scene()); ++i) frames(1);
+        return dynamic_cast<T*>(scene());
+    }
 
     // This test's own writable folder (ending in '/'), removed after the test.
     const std::string& writablePath() const { return _writablePath; }
