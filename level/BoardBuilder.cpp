@@ -7,15 +7,12 @@
 #include "level/BoardPaths.h"
 #include "level/PieceKinds.h"
 #include "level/RandomEngine.h"
+#include "level/TrainingElementExtra.h"
 
 namespace {
 
-// The training mark of a light fish (TrainingElementExtra ExtraLight).
-constexpr int32_t kTrainingLight = 1;
 constexpr int32_t kSnailWayBegin = 0;
 constexpr int32_t kSnailWayEnd = 1;
-
-bool isBigPiece(ElementType kind) { return kind == Dolphin || kind == FireStack; }
 
 // Everything the building collects on its way; only `board` is kept.
 class Building {
@@ -94,7 +91,7 @@ void Building::readObjects(const NewElementCheck& isNewElement) {
             ++collectorCells_[object.column];
         } else if (object.row < 0 || object.row >= rows || spec.type == BlackPearlCollector) {
             continue;
-        } else if (isBigPiece(spec.type)) {
+        } else if (PieceKinds::isBigPiece(spec.type)) {
             // The object names the bottom-left of its square; one that would reach past the top
             // row or the last column is no piece.
             if (object.row >= rows - 1 || object.column >= columns - 1) continue;
@@ -145,7 +142,7 @@ void Building::buildCell(BuiltCell& cell, const std::vector<ElementSpec>& specs)
     PieceSpec piece = pieceAt(kind, kind < Hedgehog ? colourStatus : mainStatus, cell.position);
     if (level_.targetType == TargetTraining && PieceKinds::isFish(kind) && piece.record.status == Normal &&
         random_.canonical() < BoardBuilder::kTrainingLightChance) {
-        piece.record.trainingExtra = kTrainingLight;
+        piece.record.trainingExtra = ExtraLight;
     }
     BoardBuilder::placeMain(piece);
     cell.mainPiece = piece;
@@ -290,7 +287,7 @@ void Building::placeCollectors() {
 
 void Building::noteTrainingLights() {
     for (const BuiltCell& cell : board_.cells) {
-        if (cell.mainPiece && cell.mainPiece->record.trainingExtra == kTrainingLight) {
+        if (cell.mainPiece && cell.mainPiece->record.trainingExtra == ExtraLight) {
             board_.trainingLightCells.push_back(cell.index);
         }
     }

@@ -11,6 +11,7 @@
 #include "level/GameScene.h"
 #include "level/PearlRules.h"
 #include "level/SnailRules.h"
+#include "level/PieceKinds.h"
 
 using namespace engine;
 
@@ -23,8 +24,6 @@ constexpr float kBiteApproachSeconds = 1.0f / 12;
 constexpr float kBiteShrinkSeconds = 0.125f;
 constexpr float kBiteSeconds = 1.0f / 6;
 constexpr int kBiteDepth = 100;
-
-bool isQuarter(ElementType kind) { return kind == Dolphin || kind == FireStack; }
 
 }  // namespace
 
@@ -104,7 +103,7 @@ void GameScene::snailTakes(Block& block, bool collected) {
     GameElement* piece = block.mainElement;
     if (!piece) return;
     const ElementType kind = piece->getElementType();
-    if (isQuarter(kind)) {
+    if (PieceKinds::isBigPiece(kind)) {
         destroyInHouse(block);
         bigPieceCheck();
         return;

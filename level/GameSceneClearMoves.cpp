@@ -9,6 +9,7 @@
 #include "level/ClearEffectRules.h"
 #include "level/GameElement.h"
 #include "level/GameScene.h"
+#include "level/PieceKinds.h"
 
 using namespace engine;
 
@@ -75,7 +76,7 @@ void GameScene::destroyInHouse(Block& house) {
     piece->removeFromParent();
     house.mainElement = nullptr;
     if (kind == BlackPearl) blackPearlsOnBoard = std::max(0, blackPearlsOnBoard - 1);
-    if ((kind == Dolphin || kind == FireStack) && status >= 1 && status <= 4)
+    if (PieceKinds::isBigPiece(kind) && status >= 1 && status <= 4)
         playQuarterCover(house.position, kind, status);
 }
 

@@ -25,6 +25,9 @@ public:
         }
     }
 
+    // The 2 × 2 pieces, whose quarters (statuses 1-4) cover four cells until the whole piece shows.
+    static constexpr bool isBigPiece(ElementType kind) { return kind == Dolphin || kind == FireStack; }
+
     // Thick ice (status 3 and up) stands in the cell like a piece; thinner ice lies over one.
     static constexpr int32_t kThickIce = 3;
     static constexpr bool fillsCell(ElementType kind, int32_t status) {

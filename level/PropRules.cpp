@@ -17,7 +17,7 @@ constexpr int32_t kPinkSplitting = 1;
 constexpr int32_t kOctopusDizzy = 1;
 
 bool isHiddenQuarter(const PieceRecord& piece) {
-    return (piece.kind == Dolphin || piece.kind == FireStack) && piece.hidden;
+    return PieceKinds::isBigPiece(piece.kind) && piece.hidden;
 }
 
 }  // namespace
