@@ -9,11 +9,13 @@
 #include "desktop/Options.h"
 #include "desktop/Startup.h"
 #include "map/MapDevelopmentScreens.h"
+#include "map/PrelevelDevelopmentScreens.h"
 #include "screens/LoginDevelopmentScreens.h"
 
 int main(int argc, char** argv) {
     registerLevelDevelopmentScreens();
     registerMapDevelopmentScreens();
+    registerPrelevelDevelopmentScreens();
     registerLoginDevelopmentScreens();
     std::string error;
     auto options = parseOptions(std::vector<std::string>(argv + 1, argv + argc), &error);
