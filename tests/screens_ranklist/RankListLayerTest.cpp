@@ -15,9 +15,8 @@
 #include "screens/RankListLayer.h"
 #include "screens/Ranking.h"
 #include "server/Server.h"
-#include "tests/support/Harness.h"
 #include "tests/support/LocalDevServer.h"
-#include "tests/support/ModelTestSupport.h"
+#include "tests/support/RankingServerFixture.h"
 
 using namespace engine;
 
@@ -25,30 +24,10 @@ namespace {
 
 constexpr int kLevel = 4;
 
-class RankListLayerTest : public HarnessTest {
+class RankListLayerTest : public RankingServerTest {
 protected:
-    void SetUp() override {
-        HarnessTest::SetUp();
-        model_test::useStores("RankListTestKey-028", writablePath());
-        model_test::useSourceAssets(MARIVELL_SOURCE_DIR);
-        model_test::useEnglish();
-        local = std::make_unique<testing_support::LocalDevServer>();
-        ASSERT_TRUE(local->started());
-        Server::setServerTime(1800000000);
-        Server::setIDCode("100009");
-        Ranking::destroyInstance();
-        Role::destroyInstance();
-    }
-    void TearDown() override {
-        local.reset();
-        Ranking::destroyInstance();
-        Role::destroyInstance();
-        Server::setServerTime(0);
-        Server::setIDCode("");
-        model_test::forgetStores();
-        model_test::dropEnglish();
-        HarnessTest::TearDown();
-    }
+    RankListLayerTest() : RankingServerTest("100009") {}
+
     // Players 100001 … with falling scores on kLevel; role 9 is no role of the game.
     void putPlayers(int count) {
         for (int i = 0; i < count; ++i) {
@@ -73,7 +52,6 @@ protected:
     static TableView* table(RankListLayer* page) { return dynamic_cast<TableView*>(findNodeByPath(page, "RankTable")); }
     static Label* message(RankListLayer* page) { return dynamic_cast<Label*>(findNodeByPath(page, "RankMessage")); }
 
-    std::unique_ptr<testing_support::LocalDevServer> local;
 };
 
 TEST_F(RankListLayerTest, RowsCarryMedalsOnTheFirstThreeOnly) {
