@@ -85,11 +85,11 @@ TEST_F(SectionRewardLayerTest, CollectingPaysRebuildsWithGotAndKeepsTheCloseCall
     bool low = false;
     Passed::getInstance()->getStarRewardedInfo(14, &low, nullptr, nullptr);
     EXPECT_TRUE(low);
-    rebuilt->closeBtnTouchUpInside(nullptr, Control::EventType::TOUCH_UP_INSIDE);
-    EXPECT_EQ(closes, 1);
     // A second collect of a taken grade pays nothing.
     rebuilt->collect(LowGrade, Vec2::ZERO);
     EXPECT_EQ(Props::numOfProps(Coin), coins + 2000);
+    rebuilt->closeBtnTouchUpInside(nullptr, Control::EventType::TOUCH_UP_INSIDE);
+    EXPECT_EQ(closes, 1);
 }
 
 TEST_F(SectionRewardLayerTest, TheShortLastSectionsAndAllTaken) {
