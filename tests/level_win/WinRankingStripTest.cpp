@@ -6,6 +6,7 @@
 #include "common/LocalLanguage.h"
 #include "engine/scene/Label.h"
 #include "engine/ui/TableView.h"
+#include "screens/RankListLayer.h"
 #include "screens/Ranking.h"
 #include "server/Server.h"
 #include "tests/level_win/WinPopupFixture.h"
@@ -117,6 +118,17 @@ TEST_F(WinRankingStripTest, ACachedLevelFillsTheTableInsideInitWithoutARequest) 
     ASSERT_TRUE(popup);
     EXPECT_EQ(tableRows(popup), (std::vector<std::string>{"1 Ann 900", "2 You 120", "3 Guest 100003 100"}));
     EXPECT_EQ(local->server().requestCount("loadRank"), 0u);
+}
+
+TEST_F(WinRankingStripTest, RankMoreOpensTheWholeRankingOverTheLevel) {
+    SuccessfulLayer* popup = winAndLoad(250);
+    ASSERT_TRUE(popup);
+    press(popup, "//RankMore");
+    RankListLayer* page = child<RankListLayer>();
+    ASSERT_TRUE(page);
+    EXPECT_EQ(page->levelIndex, 4);
+    EXPECT_EQ(labelText(page, "RankBadge/Text"), "Your rank: 2");
+    EXPECT_TRUE(child<SuccessfulLayer>());
 }
 
 }  // namespace

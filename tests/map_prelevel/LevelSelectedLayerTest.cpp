@@ -12,6 +12,7 @@
 #include "level/GameScene.h"
 #include "level/LevelSource.h"
 #include "map/LevelSelectedLayer.h"
+#include "map/MenuScene.h"
 #include "model/Course.h"
 #include "model/Life.h"
 #include "model/Props.h"
@@ -20,6 +21,7 @@
 #include "screens/RankListLayer.h"
 #include "server/Server.h"
 #include "tests/map_prelevel/PrelevelFixture.h"
+#include "tests/support/LevelDocument.h"
 #include "tests/support/LocalDevServer.h"
 
 using namespace engine;
@@ -268,6 +270,21 @@ TEST_F(LevelSelectedLayerTest, AnUnreadableLevelShowsItsTitleAndCannotStart) {
         top<PurchasePropsLayer>()->removeFromParent();
         popup->removeFromParent();
     }
+}
+
+TEST_F(LevelSelectedLayerTest, ALevelThatPlayRefusesLeadsToTheMapWithAMessage) {
+    // A readable file without a single cell: the popup offers the start, level play refuses it.
+    LevelDocument doc;
+    doc.properties = {{"Limit", "20"}, {"Target", "FishRed:5"}};
+    useLevelText(doc.text());
+    LevelSelectedLayer* popup = open(5);
+    ASSERT_TRUE(popup);
+    press(popup, "//Start");
+    MenuScene* map = waitForScene<MenuScene>();
+    ASSERT_TRUE(map);
+    Node* box = findNodeByPath(map, "MyGlobalMsgBox");
+    ASSERT_TRUE(box);
+    EXPECT_TRUE(holdsText(box, LocalLanguage::getInstance()->localizedString("LoadFailed")));
 }
 
 class PrelevelRankingTest : public LevelSelectedLayerTest {

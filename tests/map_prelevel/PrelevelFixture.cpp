@@ -74,4 +74,11 @@ std::string PrelevelTest::textAt(Node* root, const std::string& path) {
     return label ? label->getString() : "";
 }
 
+bool PrelevelTest::holdsText(Node* root, const std::string& text) {
+    if (auto* label = dynamic_cast<Label*>(root); label && label->getString() == text) return true;
+    for (Node* child : root->getChildren())
+        if (holdsText(child, text)) return true;
+    return false;
+}
+
 GameScene* PrelevelTest::waitForLevel() { return waitForScene<GameScene>(); }

@@ -40,6 +40,8 @@ protected:
     static bool ticked(engine::Node* slot);
     // The text of a label at a name path below root; "" when there is none.
     static std::string textAt(engine::Node* root, const std::string& path);
+    // Whether a label somewhere below root reads `text`.
+    static bool holdsText(engine::Node* root, const std::string& text);
     // The last child of that type on the running scene.
     template <class T>
     T* top() const {
