@@ -1,6 +1,7 @@
 #include "map/FeatureScreens.h"
 
 #include "screens/AchievementLayer.h"
+#include "screens/LotteryLayer.h"
 #include "screens/TaskLayer.h"
 
 namespace feature_screens {
@@ -11,7 +12,7 @@ engine::Node* achievements() { return engine::createAutoreleased<AchievementLaye
 engine::Node* fishPond() { return nullptr; }
 engine::Node* training() { return nullptr; }
 engine::Node* signIn() { return nullptr; }
-engine::Node* lottery() { return nullptr; }
+engine::Node* lottery() { return engine::createAutoreleased<LotteryLayer>(); }
 engine::Node* tasks() { return engine::createAutoreleased<TaskLayer>(); }
 engine::Node* invitation() { return nullptr; }
 engine::Node* events() { return nullptr; }
