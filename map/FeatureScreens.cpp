@@ -2,6 +2,7 @@
 
 #include "screens/AchievementLayer.h"
 #include "screens/LotteryLayer.h"
+#include "screens/SignInLayer.h"
 #include "screens/TaskLayer.h"
 
 namespace feature_screens {
@@ -11,7 +12,7 @@ engine::Node* role() { return nullptr; }
 engine::Node* achievements() { return engine::createAutoreleased<AchievementLayer>(); }
 engine::Node* fishPond() { return nullptr; }
 engine::Node* training() { return nullptr; }
-engine::Node* signIn() { return nullptr; }
+engine::Node* signIn() { return engine::createAutoreleased<SignInLayer>(); }
 engine::Node* lottery() { return engine::createAutoreleased<LotteryLayer>(); }
 engine::Node* tasks() { return engine::createAutoreleased<TaskLayer>(); }
 engine::Node* invitation() { return nullptr; }

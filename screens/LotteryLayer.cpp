@@ -283,8 +283,11 @@ bool LotteryLayer::paySpin(bool free, bool video) {
     if (free) {
         const int64_t now = Server::getServerTime();
         const int64_t date = Server::getLotteryDate();
-        return lottery_rules::freeSpinDue(date, now) &&
-               Server::setLotteryDate(lottery_rules::paidFreeSpinDate(date, now), false);
+        if (!lottery_rules::freeSpinDue(date, now)) return false;
+        if (Server::setLotteryDate(lottery_rules::paidFreeSpinDate(date, now), false)) return true;
+        // The store keeps a refused write in memory: the free spin must stay due.
+        Server::setLotteryDate(date, false);
+        return false;
     }
     return Props::changeNumOfProps(Diamond, -static_cast<int>(Price::lotteryDiamonds()), true);
 }

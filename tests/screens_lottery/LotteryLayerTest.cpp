@@ -17,6 +17,7 @@
 #include "screens/LotteryRules.h"
 #include "server/Server.h"
 #include "tests/support/FeatureScreenFixture.h"
+#include "tests/support/ModelTestSupport.h"
 
 using namespace engine;
 
@@ -195,6 +196,21 @@ TEST_F(LotteryLayerTest, DiamondsSpentDuringTheTurnEndInFailureWithoutPrize) {
     EXPECT_EQ(lotteryTaskProgress(), 1);
     advance(1.0);
     EXPECT_NE(current(), lottery);
+}
+
+TEST_F(LotteryLayerTest, AFreeSpinWhoseDayCannotBeStoredFailsAndStaysDue) {
+    drawWith(kCoinSeed);
+    hold(Coin, 0);
+    open<LotteryLayer>();
+    pressSpin();
+    model_test::failStoreWritesAfter("Player", 0);
+    waitForTurn();
+    model_test::allowStoreWrites();
+    EXPECT_EQ(messageText(), "The spin could not be paid");
+    EXPECT_EQ(Server::getLotteryDate(), 0);
+    EXPECT_EQ(Props::numOfProps(Coin), 0);
+    advance(1.0);
+    EXPECT_EQ(current()->spinButton->getTag(), LotteryLayer::kFreeOrVideoSpin);
 }
 
 TEST_F(LotteryLayerTest, AReadyVideoGoesBeforeADueFreeSpinUntilFiveVideosInFourHours) {

@@ -15,10 +15,11 @@
 #include "tests/support/RecordingBridge.h"
 
 class FeatureScreenFixture : public HarnessTest {
-protected:
+public:
     static constexpr int64_t kDay = 86400;
     static constexpr int64_t kDayStart = 1800000000 / kDay * kDay;   // a UTC midnight
 
+protected:
     void SetUp() override;
     void TearDown() override;
 
