@@ -9,12 +9,14 @@
 #include "desktop/Options.h"
 #include "desktop/Startup.h"
 #include "map/MapDevelopmentScreens.h"
+#include "map/PrelevelDevelopmentScreens.h"
 #include "screens/DailyDevelopmentScreens.h"
 #include "screens/LoginDevelopmentScreens.h"
 
 int main(int argc, char** argv) {
     registerLevelDevelopmentScreens();
     registerMapDevelopmentScreens();
+    registerPrelevelDevelopmentScreens();
     registerLoginDevelopmentScreens();
     registerDailyDevelopmentScreens();
     std::string error;

@@ -9,6 +9,7 @@
 
 #include "engine/ui/TableView.h"
 #include "level/WinRecording.h"
+#include "screens/RankStrip.h"
 #include "ui/PopupLayer.h"
 
 class GameScene;
@@ -23,8 +24,6 @@ class Sprite;
 class SuccessfulLayer : public PopupLayer, public engine::TableViewDataSource {
 public:
     static constexpr float kHeight = 732;
-    static constexpr float kRankCellHeight = 140;
-    static constexpr float kRankBoxWidth = 180;
     // A share counts as made when the game comes back this long after the tap.
     static constexpr int64_t kShareSeconds = 2;
 
@@ -76,12 +75,11 @@ private:
     void buildRankingStrip();
     void rankingLoaded(bool ok);
     void shareReturned(int64_t tapTime);
-    // The level's whole ranking over the popup; it comes with the ranking page.
+    // The level's whole ranking, over the level beside this popup.
     void showRankList();
 
     WinRecord won;
     Panel panel;
     engine::Node* scoreLabel = nullptr;
-    engine::TableView* rankTable = nullptr;
-    engine::Label* rankMessage = nullptr;
+    RankStrip rankStrip;
 };

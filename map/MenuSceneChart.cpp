@@ -17,6 +17,7 @@
 #include "map/MapSlots.h"
 #include "map/MapTimelines.h"
 #include "map/MenuScene.h"
+#include "map/SectionRewardLayer.h"
 #include "model/Passed.h"
 #include "model/Role.h"
 
@@ -167,9 +168,9 @@ void MenuScene::listenForTaps(Sprite* button, int slot) {
         // A drag of the chart is no tap.
         if (!inside(touch) || mapView->isTouchMoved()) return;
         CommonUtils::playClickSound();
-        // The chest popup comes with its own change; until then a chest tap only clicks.
-        if (map_slots::kMapNodeKinds[size_t(slot)] == MapNodeBox) return;
-        selectLevel(map_slots::levelsBefore(slot));
+        const int before = map_slots::levelsBefore(slot);
+        if (map_slots::kMapNodeKinds[size_t(slot)] != MapNodeBox) return selectLevel(before);
+        if (SectionRewardLayer* chest = SectionRewardLayer::create(before - 1)) addChild(chest);
     };
     getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener, button);
 }

@@ -124,7 +124,8 @@ TEST_P(WinLeaveTest, LeadsToTheMapOrTheNextLevel) {
     ASSERT_TRUE(next);
     EXPECT_EQ(next->levelIndex, c.levelIndex + 1);
     EXPECT_EQ(game(), level);
-    press(next, "//Close");
+    // Closed by its handler: a first visit may put a props spotlight over the close button.
+    next->closeBtnTouchUpInside(nullptr, Control::EventType::TOUCH_UP_INSIDE);
     MenuScene* map = waitForScene<MenuScene>();
     ASSERT_TRUE(map);
     EXPECT_EQ(map->focusLevel, c.levelIndex + 1);

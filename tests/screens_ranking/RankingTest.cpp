@@ -10,36 +10,19 @@
 #include "tests/support/Harness.h"
 #include "tests/support/LocalDevServer.h"
 #include "tests/support/ModelTestSupport.h"
+#include "tests/support/RankingServerFixture.h"
 #include "tools/devserver/Endpoints.h"
 
 namespace {
 
-class RankingTest : public HarnessTest {
+class RankingTest : public RankingServerTest {
 protected:
+    RankingTest() : RankingServerTest("100002") {}
     void SetUp() override {
-        HarnessTest::SetUp();
-        model_test::useStores("RankTestKey-00026", writablePath());
-        model_test::useSourceAssets(MARIVELL_SOURCE_DIR);
-        model_test::useEnglish();
-        local = std::make_unique<testing_support::LocalDevServer>();
-        ASSERT_TRUE(local->started());
-        Server::setServerTime(1800000000);
-        Server::setIDCode("100002");
-        Ranking::destroyInstance();
-        Role::destroyInstance();
+        RankingServerTest::SetUp();
         local->putResult("100001", CommonUtils::base64Encrypt("Ann"), 4, "3,900,12,3,2");
         local->putResult("100002", CommonUtils::base64Encrypt("Bo"), 4, "2,500,8,5,1");
         local->putResult("100003", "", 4, "1,400,3,1,1");
-    }
-    void TearDown() override {
-        local.reset();
-        Ranking::destroyInstance();
-        Role::destroyInstance();
-        Server::setServerTime(0);
-        Server::setIDCode("");
-        model_test::forgetStores();
-        model_test::dropEnglish();
-        HarnessTest::TearDown();
     }
 
     static Ranking* ranking() { return Ranking::getInstance(); }
@@ -56,7 +39,6 @@ protected:
         return out;
     }
 
-    std::unique_ptr<testing_support::LocalDevServer> local;
 };
 
 TEST_F(RankingTest, ALoadAsksForTheLevelAndKeepsTheRowsBestFirst) {
