@@ -184,6 +184,17 @@ TEST_F(SignInLayerTest, TheDayWatchRebuildsOnceTheClockArrivesOrTheDayTurns) {
     EXPECT_FALSE(dynamic_cast<ControlButton*>(button("SignIn"))->isEnabled());
 }
 
+TEST_F(SignInLayerTest, TheServersDatesRebuildThePopup) {
+    Server::setServerTime(kD + kNoon);
+    SignInLayer* due = open<SignInLayer>();
+    ASSERT_TRUE(Server::setCheckInBeginDate(kD, true));
+    ASSERT_TRUE(Server::setLatestCheckInDate(kD, true));
+    frames(2);
+    ASSERT_NE(popup(), due);
+    EXPECT_FALSE(dynamic_cast<ControlButton*>(button("SignIn"))->isEnabled());
+    EXPECT_EQ(daysMarked(), 1);
+}
+
 TEST_F(SignInLayerTest, ARefusedWriteLeavesTheDatesAndTheCurrencyAsTheyWere) {
     struct Case {
         const char* name;
