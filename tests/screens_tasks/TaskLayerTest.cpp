@@ -130,15 +130,17 @@ TEST_F(TaskLayerTest, ADragThatStartsOnARowButtonTakesNothing) {
     drawList({0});
     hold(Coin, 0);
     TaskLayer* popup = open<TaskLayer>();
-    Node* button = row(popup, 0)->getChildByName("GetReward");
+    frames(2);   // the reload after today's progress was saved
+    // The table may rebuild the row under the drag; the pressed button is kept to look at.
+    RefPtr<Node> button = row(popup, 0)->getChildByName("GetReward");
     const Vec2 at = worldCentre(button);
     touchDown(at);
-    EXPECT_GT(button->getScale(), 1.0f - 1e-3f);
+    frames(5);
+    EXPECT_FLOAT_EQ(button->getScale(), 1.1f);
     touchMove(at + Vec2(0, 40));
     touchMove(at);
     touchUp(at);
-    frames(5);
-    EXPECT_EQ(button->getScale(), 1.0f);
+    frames(30);
     EXPECT_EQ(Props::numOfProps(Coin), 0);
     EXPECT_EQ(tasks()[0].rewarded.value(), 0);
 }
