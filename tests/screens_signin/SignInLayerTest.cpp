@@ -76,7 +76,7 @@ TEST_F(SignInLayerTest, TheFirstSignInGrantsDayOneStoresTodayTwiceAndCountsDownT
     EXPECT_NEAR(popup()->signWait, kNoon, 1);
     EXPECT_EQ(labelText(button("Countdown"), "Time"), "12:00:00");
     EXPECT_EQ(daysMarked(), 1);
-    EXPECT_EQ(heading(), "Signed in 1 days");
+    EXPECT_EQ(heading(), "Days signed: 1");
 }
 
 TEST_F(SignInLayerTest, DayThirtyEndsTheCycleAndTheNextDayOpensAFreshOne) {
