@@ -151,11 +151,11 @@ void LotteryLayer::buildButtonFace(int64_t now) {
         face->addChild(freeNow);
     } else {
         spinButton->setTag(kPaidSpin);
-        buildPaidFace(face, now);
+        buildPaidFace(face);
     }
 }
 
-void LotteryLayer::buildPaidFace(Node* face, int64_t) {
+void LotteryLayer::buildPaidFace(Node* face) {
     const Size buttonSize = face->getContentSize();
     Label* price = hud_labels::text(std::to_string(Price::lotteryDiamonds()), FontRegular, kFaceFontSize, kDarkText);
     const float priceWidth = price->getContentSize().width;

@@ -47,7 +47,7 @@ public:
 
 private:
     void buildButtonFace(int64_t now);
-    void buildPaidFace(engine::Node* face, int64_t now);
+    void buildPaidFace(engine::Node* face);
     void countDown(float dt);
     void spinEnd(unsigned sector, bool free, bool video);
     bool paySpin(bool free, bool video);
