@@ -10,6 +10,7 @@
 #include "desktop/Startup.h"
 #include "map/MapDevelopmentScreens.h"
 #include "map/PrelevelDevelopmentScreens.h"
+#include "screens/DailyDevelopmentScreens.h"
 #include "screens/LoginDevelopmentScreens.h"
 
 int main(int argc, char** argv) {
@@ -17,6 +18,7 @@ int main(int argc, char** argv) {
     registerMapDevelopmentScreens();
     registerPrelevelDevelopmentScreens();
     registerLoginDevelopmentScreens();
+    registerDailyDevelopmentScreens();
     std::string error;
     auto options = parseOptions(std::vector<std::string>(argv + 1, argv + argc), &error);
     if (!options) {
