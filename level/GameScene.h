@@ -70,8 +70,6 @@ public:
     };
 
     static constexpr float kCellSide = 84.0f;
-    // The board area holds 9 × 9 cells; a larger size can only come from a damaged file.
-    static constexpr int kMaxBoardSide = 16;
     static constexpr int kBackgroundCount = 28;
 
     // A level by its 0-based index with the pre-level props chosen for it; null when the level

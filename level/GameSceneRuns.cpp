@@ -27,6 +27,8 @@ template <class... Visits>
 struct Overloaded : Visits... {
     using Visits::operator()...;
 };
+template <class... Visits>
+Overloaded(Visits...) -> Overloaded<Visits...>;   // older compilers deduce no aggregate
 
 // Two wiggles, the flight into the sweeping cell, a shrink to nothing, hidden.
 FiniteTimeAction* sweptFishAction(const Vec2& centre) {

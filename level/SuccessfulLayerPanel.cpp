@@ -19,7 +19,6 @@ using namespace engine;
 namespace {
 
 constexpr float kWidth = PopupLayer::kContentWidth;
-constexpr float kHeight = SuccessfulLayer::kHeight;
 constexpr float kTitleAreaHeight = 84;
 constexpr float kStarsBelowTitle = 20;
 constexpr float kStarGap = 30;
