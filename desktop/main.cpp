@@ -9,12 +9,14 @@
 #include "desktop/Options.h"
 #include "desktop/Startup.h"
 #include "map/MapDevelopmentScreens.h"
+#include "screens/EventDevelopmentScreens.h"
 #include "screens/LoginDevelopmentScreens.h"
 
 int main(int argc, char** argv) {
     registerLevelDevelopmentScreens();
     registerMapDevelopmentScreens();
     registerLoginDevelopmentScreens();
+    registerEventDevelopmentScreens();
     std::string error;
     auto options = parseOptions(std::vector<std::string>(argv + 1, argv + argc), &error);
     if (!options) {

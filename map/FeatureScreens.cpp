@@ -1,8 +1,10 @@
 #include "map/FeatureScreens.h"
 
+#include "screens/InviteLayer.h"
+
 namespace feature_screens {
 
-// None of these screens exists yet.
+// The screens that do not exist yet answer null.
 engine::Node* role() { return nullptr; }
 engine::Node* achievements() { return nullptr; }
 engine::Node* fishPond() { return nullptr; }
@@ -10,7 +12,7 @@ engine::Node* training() { return nullptr; }
 engine::Node* signIn() { return nullptr; }
 engine::Node* lottery() { return nullptr; }
 engine::Node* tasks() { return nullptr; }
-engine::Node* invitation() { return nullptr; }
+engine::Node* invitation() { return engine::createAutoreleased<InviteLayer>(); }
 engine::Node* events() { return nullptr; }
 engine::Node* beginnerTasks() { return nullptr; }
 engine::Node* account() { return nullptr; }
