@@ -1,17 +1,19 @@
 #include "map/FeatureScreens.h"
 
+#include "screens/AchievementLayer.h"
 #include "screens/InviteLayer.h"
+#include "screens/TaskLayer.h"
 
 namespace feature_screens {
 
 // The screens that do not exist yet answer null.
 engine::Node* role() { return nullptr; }
-engine::Node* achievements() { return nullptr; }
+engine::Node* achievements() { return engine::createAutoreleased<AchievementLayer>(); }
 engine::Node* fishPond() { return nullptr; }
 engine::Node* training() { return nullptr; }
 engine::Node* signIn() { return nullptr; }
 engine::Node* lottery() { return nullptr; }
-engine::Node* tasks() { return nullptr; }
+engine::Node* tasks() { return engine::createAutoreleased<TaskLayer>(); }
 engine::Node* invitation() { return engine::createAutoreleased<InviteLayer>(); }
 engine::Node* events() { return nullptr; }
 engine::Node* beginnerTasks() { return nullptr; }
