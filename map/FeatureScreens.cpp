@@ -1,6 +1,7 @@
 #include "map/FeatureScreens.h"
 
 #include "screens/AchievementLayer.h"
+#include "screens/EventLayer.h"
 #include "screens/InviteLayer.h"
 #include "screens/TaskLayer.h"
 
@@ -15,7 +16,7 @@ engine::Node* signIn() { return nullptr; }
 engine::Node* lottery() { return nullptr; }
 engine::Node* tasks() { return engine::createAutoreleased<TaskLayer>(); }
 engine::Node* invitation() { return engine::createAutoreleased<InviteLayer>(); }
-engine::Node* events() { return nullptr; }
+engine::Node* events() { return engine::createAutoreleased<EventLayer>(); }
 engine::Node* beginnerTasks() { return nullptr; }
 engine::Node* account() { return nullptr; }
 engine::Node* bag() { return nullptr; }
