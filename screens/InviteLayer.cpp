@@ -250,10 +250,6 @@ void InviteLayer::buildRewardsSection(Node* ownCodeBar) {
     contentNode->addChild(diamond);
 }
 
-void InviteLayer::closeBtnTouchUpInside(Ref* sender, Control::EventType controlEvent) {
-    PopupLayer::closeBtnTouchUpInside(sender, controlEvent);
-}
-
 void InviteLayer::loadInvitees() {
     const std::string id = Server::getIDCode();
     if (id.empty() || Server::getServerTime() <= 0) return;

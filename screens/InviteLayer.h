@@ -19,7 +19,6 @@ public:
     static constexpr int kRewardsFromPassed = 30;
 
     bool init() override;
-    void closeBtnTouchUpInside(engine::Ref* sender, engine::Control::EventType controlEvent) override;
 
     void editBoxEditingDidBegin(engine::EditBox* box) override;
     void editBoxEditingDidEnd(engine::EditBox* box) override;

@@ -18,6 +18,7 @@
 #include "screens/TaskLayer.h"
 #include "server/Server.h"
 #include "tests/support/FeatureScreenFixture.h"
+#include "tests/support/ModelTestSupport.h"
 
 using namespace engine;
 
@@ -162,6 +163,22 @@ TEST_F(EventLayerTest, TwoClaimsBeforeTheRedrawKeepBothSteps) {
     EXPECT_EQ(rewardedOf(CostPresent), 0b11u);
     EXPECT_EQ(rowStates(), (std::vector<std::string>{"Got", "Got", "GetReward", "UNRealized", "UNRealized",
                                                      "UNRealized"}));
+}
+
+TEST_F(EventLayerTest, AClaimTheModelRefusesGrantsNothing) {
+    sevenDaysIn();
+    setPresent(TaskPresent, 1, 0);
+    auto* page = open<EventLayer>();
+    const int fragments = Props::numOfProps(Fragment);
+    const int coins = Props::numOfProps(Coin);
+    model_test::failStoreWrites();
+    claimStep(1);
+    page->itemSelected(TaskPresent - 1, EventLayer::kNoOffset);
+    press("//Panel/GetReward");
+    model_test::allowStoreWrites();
+    frames(1);
+    EXPECT_EQ(Props::numOfProps(Fragment), fragments);
+    EXPECT_EQ(Props::numOfProps(Coin), coins);
 }
 
 TEST_F(EventLayerTest, ASingleClaimRemovesItsButtonAndKeepsItsTab) {

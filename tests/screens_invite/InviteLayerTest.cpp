@@ -66,6 +66,7 @@ protected:
         runOn(firstDevice, ann);
     }
     void TearDown() override {
+        model_test::allowStoreWrites();
         local->waitForReplies();
         scene()->removeAllChildren();
         frames(1);
@@ -324,6 +325,19 @@ TEST_F(InviteLayerTest, ACollectReplyForAnotherPlayerOrWithoutACountChangesNothi
         EXPECT_EQ(diamonds(), before);
         EXPECT_EQ(stored(kRewardedKey), "4");
     }
+}
+
+TEST_F(InviteLayerTest, NothingIsPaidWhenTheDeviceCannotStoreIt) {
+    InviteLayer* popup = open();
+    const int before = diamonds();
+    model_test::failStoreWrites();
+    accept(popup, bo);
+    EXPECT_EQ(message(), "You accepted the invitation of Bo.");
+    local->server().setFault("getreward", {.members = {{"num", "2"}}});
+    collect(popup);
+    EXPECT_EQ(message(), "No new friends to collect for.");
+    model_test::allowStoreWrites();
+    EXPECT_EQ(diamonds(), before);
 }
 
 TEST_F(InviteLayerTest, TheChecksBeforeAnyRequest) {
