@@ -11,6 +11,7 @@
 #include "map/MapDevelopmentScreens.h"
 #include "map/PrelevelDevelopmentScreens.h"
 #include "screens/DailyDevelopmentScreens.h"
+#include "screens/EventDevelopmentScreens.h"
 #include "screens/LoginDevelopmentScreens.h"
 
 int main(int argc, char** argv) {
@@ -19,6 +20,7 @@ int main(int argc, char** argv) {
     registerPrelevelDevelopmentScreens();
     registerLoginDevelopmentScreens();
     registerDailyDevelopmentScreens();
+    registerEventDevelopmentScreens();
     std::string error;
     auto options = parseOptions(std::vector<std::string>(argv + 1, argv + argc), &error);
     if (!options) {
