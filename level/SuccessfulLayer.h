@@ -25,8 +25,6 @@ public:
     static constexpr float kHeight = 732;
     static constexpr float kRankCellHeight = 140;
     static constexpr float kRankBoxWidth = 180;
-    // A share counts as made when the game comes back this long after the tap.
-    static constexpr int64_t kShareSeconds = 2;
 
     // Records the win and builds the popup; autoreleased, null when the popup cannot be built (then
     // nothing was recorded). The caller adds it to the scene.
