@@ -2,10 +2,11 @@
 // queued changes, the upload before it, and what a guest account shows.
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "common/JavaHelper.h"
 #include "common/LocalLanguage.h"
 #include "engine/base/Director.h"
-#include "engine/io/Settings.h"
 #include "engine/scene/Label.h"
 #include "screens/LoginOutConfirmLayer.h"
 #include "screens/LoginOutLayer.h"
@@ -28,8 +29,9 @@ protected:
         HarnessTest::SetUp();
         model_test::useStores("AccountTestKey-031", writablePath());
         model_test::useEnglish();
-        ASSERT_TRUE(local.started());
-        useHost(devServer.host());   // the stores' settings replaced the server's
+        // Started after the stores' settings, which it points at itself.
+        local = std::make_unique<testing_support::LocalDevServer>();
+        ASSERT_TRUE(local->started());
         bridge.answer("getMobileId", "account-device-31");
         bridge.recordVoid({"bannerLoad"});
         Sync::destroyInstance();
@@ -42,7 +44,7 @@ protected:
         model_test::clearQueue();
     }
     void TearDown() override {
-        waitForReplies();
+        local.reset();
         Server::setServerTime(0);
         Sync::destroyInstance();
         model_test::dropEnglish();
@@ -50,11 +52,6 @@ protected:
         HarnessTest::TearDown();
     }
 
-    static void useHost(const std::string& host) {
-        Settings settings = Settings::current();
-        settings.serverHost = host;
-        Settings::setCurrent(settings);
-    }
     static bool waitForReplies() { return testing_support::LocalDevServer::waitForReplies(); }
     static std::string text(const char* key) { return LocalLanguage::getInstance()->localizedString(key); }
     static void queueAChange() {
@@ -92,8 +89,9 @@ protected:
         return label ? label->getString() : "<none>";
     }
 
-    testing_support::LocalDevServer local;
-    devserver::DevServer& devServer = local.server();
+    devserver::DevServer& devServer() { return local->server(); }
+
+    std::unique_ptr<testing_support::LocalDevServer> local;
     testing_support::RecordingBridge bridge{JavaHelper::kClassPath};
 };
 
@@ -136,26 +134,26 @@ TEST_F(AccountPopupTest, LoggingOutAtOnceNeedsNoServerClockAndDropsTheQueue) {
     EXPECT_TRUE(atLoginScene());
     EXPECT_FALSE(Server::isPassportChose());
     EXPECT_FALSE(Server::haveUnSyncInfo());
-    EXPECT_EQ(devServer.requestCount("syncinfo"), 0u);
+    EXPECT_EQ(devServer().requestCount("syncinfo"), 0u);
 }
 
 TEST_F(AccountPopupTest, SavingFirstLogsOutOnlyOnceTheServerTookTheChanges) {
     queueAChange();
-    devServer.clearRequests();
+    devServer().clearRequests();
     press(openAccount(), "//LoginOut");
     press(confirmation(), "//SyncNow");
     EXPECT_NE(scene()->getChildByName("MyNetworkLoadingMask"), nullptr);
     EXPECT_TRUE(Server::isPassportChose());
     ASSERT_TRUE(waitForReplies());
     EXPECT_TRUE(atLoginScene());
-    EXPECT_EQ(devServer.requestCount("syncinfo"), 1u);
+    EXPECT_EQ(devServer().requestCount("syncinfo"), 1u);
     EXPECT_FALSE(Server::isPassportChose());
 }
 
 TEST_F(AccountPopupTest, ARefusedUploadKeepsThePlayerAndTheQueue) {
     queueAChange();
     const std::string id = Server::getIDCode();
-    devServer.setFault("syncinfo", devserver::ReplyFault{.status = "error"});
+    devServer().setFault("syncinfo", devserver::ReplyFault{.status = "error"});
     press(openAccount(), "//LoginOut");
     press(confirmation(), "//SyncNow");
     ASSERT_TRUE(waitForReplies());
@@ -172,13 +170,13 @@ TEST_F(AccountPopupTest, ARefusedUploadKeepsThePlayerAndTheQueue) {
 TEST_F(AccountPopupTest, SavingWithoutAServerClockSaysSo) {
     queueAChange();
     Server::setServerTime(0);
-    devServer.clearRequests();
+    devServer().clearRequests();
     press(openAccount(), "//LoginOut");
     press(confirmation(), "//SyncNow");
     EXPECT_EQ(messageText(), text("NeedServer"));
     EXPECT_EQ(scene()->getChildByName("MyNetworkLoadingMask"), nullptr);
     ASSERT_TRUE(waitForReplies());
-    EXPECT_EQ(devServer.requestCount("tokencheck"), 0u);
+    EXPECT_EQ(devServer().requestCount("tokencheck"), 0u);
     EXPECT_TRUE(Server::isPassportChose());
 }
 
