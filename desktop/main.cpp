@@ -13,6 +13,7 @@
 #include "screens/DailyDevelopmentScreens.h"
 #include "screens/EventDevelopmentScreens.h"
 #include "screens/LoginDevelopmentScreens.h"
+#include "screens/TrainingDevelopmentScreens.h"
 
 int main(int argc, char** argv) {
     registerLevelDevelopmentScreens();
@@ -21,6 +22,7 @@ int main(int argc, char** argv) {
     registerLoginDevelopmentScreens();
     registerDailyDevelopmentScreens();
     registerEventDevelopmentScreens();
+    registerTrainingDevelopmentScreens();
     std::string error;
     auto options = parseOptions(std::vector<std::string>(argv + 1, argv + argc), &error);
     if (!options) {

@@ -24,8 +24,6 @@ class Sprite;
 class SuccessfulLayer : public PopupLayer, public engine::TableViewDataSource {
 public:
     static constexpr float kHeight = 732;
-    // A share counts as made when the game comes back this long after the tap.
-    static constexpr int64_t kShareSeconds = 2;
 
     // Records the win and builds the popup; autoreleased, null when the popup cannot be built (then
     // nothing was recorded). The caller adds it to the scene.

@@ -3,9 +3,11 @@
 #include "screens/AchievementLayer.h"
 #include "screens/EventLayer.h"
 #include "screens/InviteLayer.h"
+#include "screens/LoginOutLayer.h"
 #include "screens/LotteryLayer.h"
 #include "screens/SignInLayer.h"
 #include "screens/TaskLayer.h"
+#include "screens/TrainingLayer.h"
 
 namespace feature_screens {
 
@@ -13,14 +15,14 @@ namespace feature_screens {
 engine::Node* role() { return nullptr; }
 engine::Node* achievements() { return engine::createAutoreleased<AchievementLayer>(); }
 engine::Node* fishPond() { return nullptr; }
-engine::Node* training() { return nullptr; }
+engine::Node* training() { return engine::createAutoreleased<TrainingLayer>(); }
 engine::Node* signIn() { return engine::createAutoreleased<SignInLayer>(); }
 engine::Node* lottery() { return engine::createAutoreleased<LotteryLayer>(); }
 engine::Node* tasks() { return engine::createAutoreleased<TaskLayer>(); }
 engine::Node* invitation() { return engine::createAutoreleased<InviteLayer>(); }
 engine::Node* events() { return engine::createAutoreleased<EventLayer>(); }
 engine::Node* beginnerTasks() { return nullptr; }
-engine::Node* account() { return nullptr; }
+engine::Node* account() { return engine::createAutoreleased<LoginOutLayer>(); }
 engine::Node* bag() { return nullptr; }
 engine::Node* levelJump() { return nullptr; }
 

@@ -318,7 +318,7 @@ TEST_F(MenuSceneTest, ATipThatTurnsOffKeepsItsPosition) {
 TEST_F(MenuSceneTest, TheTopBarAndSettingsOpenTheirPopupsAndLaterScreensNothing) {
     MenuScene* map = runMap();
     const size_t before = map->getChildrenCount();
-    for (const char* name : {"Role", "Fishery", "Training"}) {
+    for (const char* name : {"Role", "Fishery"}) {
         tapNode(map->getChildByName(name));
         EXPECT_EQ(map->getChildrenCount(), before) << name;
     }
