@@ -33,7 +33,6 @@ picture("window-training-light.png", 180, 70)
 picture("window-fishery-help.png", 64, 64)
 for language in ("cn", "en"):
     picture(f"window-fishery-exchange-{language}.png", 120, 64)
-picture("window-fishery-bar.png", 20, 20)
 timelines["vip-star.csb"] = glow_loop("vip-star.csb", picture("vip-star.png", 300, 300), [330, 330])
 
 # The result popup's figure over the light box.
