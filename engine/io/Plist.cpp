@@ -208,8 +208,11 @@ void writeValue(pugi::xml_node parent, const Value& value) {
 
 std::optional<Value> parse(const std::string& xml) {
     pugi::xml_document doc;
-    // Whitespace-only text is kept so that a string of spaces reads back as written.
-    if (!doc.load_buffer(xml.data(), xml.size(), pugi::parse_default | pugi::parse_ws_pcdata)) {
+    // Whitespace-only text is kept so that a string of spaces reads back as written, and carriage
+    // returns are not turned into line feeds: the writer leaves them unescaped, so a key or text
+    // holding one would otherwise read back changed.
+    constexpr unsigned kFlags = (pugi::parse_default | pugi::parse_ws_pcdata) & ~pugi::parse_eol;
+    if (!doc.load_buffer(xml.data(), xml.size(), kFlags)) {
         return std::nullopt;
     }
     pugi::xml_node root = doc.document_element();

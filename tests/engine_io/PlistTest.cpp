@@ -22,6 +22,7 @@ ValueMap everyKind() {
         {"", Value("empty key")},
         {"emptyText", Value("")},
         {"spaces", Value("  padded\tand\nbroken  ")},
+        {"carriage\rreturn", Value("line\r\nend\r")},
         {"markup", Value("<dict>&amp; \"quoted\" 'single' ]]>")},
         {"bytes", Value(std::string("\0\x01\xff\xfe\r\n binary", 13))},
         {"int", Value(42)},
