@@ -1,5 +1,7 @@
 #include "app/LevelLoading.h"
 
+#include <functional>
+
 #include "app/LoadingScene.h"
 #include "engine/core/Ref.h"
 #include "level/GameScene.h"
@@ -7,11 +9,14 @@
 
 using namespace engine;
 
-LoadingScene* LevelLoading::create(int levelIndex, bool extraProp, bool doubleProp, bool levelProp) {
+namespace {
+
+// A loading scene whose loader builds the play, or the map saying "LoadFailed" when it cannot.
+LoadingScene* loadingOf(std::function<GameScene*()> build) {
     LoadingScene* loading = createAutoreleased<LoadingScene>();
     if (!loading) return nullptr;
-    loading->loader = [loading, levelIndex, extraProp, doubleProp, levelProp] {
-        if (GameScene* level = GameScene::create(levelIndex, extraProp, doubleProp, levelProp)) {
+    loading->loader = [loading, build = std::move(build)] {
+        if (GameScene* level = build()) {
             loading->nextScene = level;
             return;
         }
@@ -20,4 +25,14 @@ LoadingScene* LevelLoading::create(int levelIndex, bool extraProp, bool doublePr
         loading->nextScene = map;
     };
     return loading;
+}
+
+}  // namespace
+
+LoadingScene* LevelLoading::create(int levelIndex, bool extraProp, bool doubleProp, bool levelProp) {
+    return loadingOf([=] { return GameScene::create(levelIndex, extraProp, doubleProp, levelProp); });
+}
+
+LoadingScene* LevelLoading::create(TrainingType mode) {
+    return loadingOf([mode] { return GameScene::create(mode); });
 }

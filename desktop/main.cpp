@@ -11,12 +11,14 @@
 #include "map/MapDevelopmentScreens.h"
 #include "map/PrelevelDevelopmentScreens.h"
 #include "screens/LoginDevelopmentScreens.h"
+#include "screens/TrainingDevelopmentScreens.h"
 
 int main(int argc, char** argv) {
     registerLevelDevelopmentScreens();
     registerMapDevelopmentScreens();
     registerPrelevelDevelopmentScreens();
     registerLoginDevelopmentScreens();
+    registerTrainingDevelopmentScreens();
     std::string error;
     auto options = parseOptions(std::vector<std::string>(argv + 1, argv + argc), &error);
     if (!options) {

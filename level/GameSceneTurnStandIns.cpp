@@ -1,5 +1,4 @@
-// The training result popup comes with the training screens; until then the end of a training
-// game is recorded and the board stays locked, as the popup over it would leave it.
+// The record of how a play ended: the board stays locked under the popup that takes it over.
 #include "engine/core/Format.h"
 #include "engine/platform/JavaBridge.h"
 #include "level/GameScene.h"
@@ -9,8 +8,6 @@ namespace {
 constexpr const char* kLogTag = "GameScene";
 
 }  // namespace
-
-void GameScene::showTrainingResult() { recordPlayEnd(PlayEnd::TrainingResult, "training over: its result"); }
 
 void GameScene::recordPlayEnd(PlayEnd end, const std::string& what) {
     playEnd = end;

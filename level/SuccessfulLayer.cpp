@@ -14,11 +14,9 @@
 #include "level/GameScene.h"
 #include "level/LevelUpLayer.h"
 #include "map/LevelSelectedLayer.h"
-#include "model/GetProps.h"
 #include "model/Passed.h"
-#include "model/Props.h"
-#include "model/Task.h"
 #include "ui/InviteCode.h"
+#include "ui/ShareReturn.h"
 
 using namespace engine;
 
@@ -31,8 +29,6 @@ constexpr float kIconPulse = 1.1f;
 constexpr float kNumberPulse = 1.2f;
 constexpr float kWinGain = 0.6f;
 constexpr float kInterstitialDelay = 1.0f;
-constexpr int kShareDiamonds = 5;
-constexpr float kShareTipsSeconds = 1.5f;
 constexpr int kLevelUpZOrder = 999;
 
 // The node scales up and back: the pulse of a reward as it is counted.
@@ -153,19 +149,7 @@ void SuccessfulLayer::shareBtnTouchUpInside(Ref* sender, Control::EventType) {
     }, true, false);
 }
 
-void SuccessfulLayer::shareReturned(int64_t tapTime) {
-    const bool made = DeviceClock::now() - tapTime >= kShareSeconds;
-    if (made) Task::getInstance()->realizeTask(FlauntTask, 1);
-    if (!shareRewardPending) return;
-    if (!made) {
-        CommonUtils::showMsg(LocalLanguage::getInstance()->localizedString("ShareTips"), kShareTipsSeconds);
-        return;
-    }
-    shareRewardPending = false;
-    CommonUtils::rewardShared();
-    Props::changeNumOfProps(Diamond, kShareDiamonds, true);
-    GetProps::fullShow(Diamond, kShareDiamonds);
-}
+void SuccessfulLayer::shareReturned(int64_t tapTime) { ::shareReturned(tapTime, shareRewardPending); }
 
 void SuccessfulLayer::nextBtnTouchUpInside(Ref*, Control::EventType) {
     CommonUtils::playClickSound();
