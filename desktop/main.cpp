@@ -10,6 +10,7 @@
 #include "desktop/Startup.h"
 #include "map/MapDevelopmentScreens.h"
 #include "map/PrelevelDevelopmentScreens.h"
+#include "screens/DailyDevelopmentScreens.h"
 #include "screens/LoginDevelopmentScreens.h"
 #include "screens/TrainingDevelopmentScreens.h"
 
@@ -19,6 +20,7 @@ int main(int argc, char** argv) {
     registerPrelevelDevelopmentScreens();
     registerLoginDevelopmentScreens();
     registerTrainingDevelopmentScreens();
+    registerDailyDevelopmentScreens();
     std::string error;
     auto options = parseOptions(std::vector<std::string>(argv + 1, argv + argc), &error);
     if (!options) {

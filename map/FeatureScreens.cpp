@@ -1,18 +1,22 @@
 #include "map/FeatureScreens.h"
 
+#include "screens/AchievementLayer.h"
 #include "screens/LoginOutLayer.h"
+#include "screens/LotteryLayer.h"
+#include "screens/SignInLayer.h"
+#include "screens/TaskLayer.h"
 #include "screens/TrainingLayer.h"
 
 namespace feature_screens {
 
 // None of these screens exists yet.
 engine::Node* role() { return nullptr; }
-engine::Node* achievements() { return nullptr; }
+engine::Node* achievements() { return engine::createAutoreleased<AchievementLayer>(); }
 engine::Node* fishPond() { return nullptr; }
 engine::Node* training() { return engine::createAutoreleased<TrainingLayer>(); }
-engine::Node* signIn() { return nullptr; }
-engine::Node* lottery() { return nullptr; }
-engine::Node* tasks() { return nullptr; }
+engine::Node* signIn() { return engine::createAutoreleased<SignInLayer>(); }
+engine::Node* lottery() { return engine::createAutoreleased<LotteryLayer>(); }
+engine::Node* tasks() { return engine::createAutoreleased<TaskLayer>(); }
 engine::Node* invitation() { return nullptr; }
 engine::Node* events() { return nullptr; }
 engine::Node* beginnerTasks() { return nullptr; }

@@ -25,6 +25,10 @@
 #include "model/PurchaseLifeLayer.h"
 #include "ui/SettingLayer.h"
 #include "model/Passed.h"
+#include "screens/AchievementLayer.h"
+#include "screens/LotteryLayer.h"
+#include "screens/SignInLayer.h"
+#include "screens/TaskLayer.h"
 #include "tests/support/LevelSceneFixture.h"
 
 using namespace engine;
@@ -314,7 +318,7 @@ TEST_F(MenuSceneTest, ATipThatTurnsOffKeepsItsPosition) {
 TEST_F(MenuSceneTest, TheTopBarAndSettingsOpenTheirPopupsAndLaterScreensNothing) {
     MenuScene* map = runMap();
     const size_t before = map->getChildrenCount();
-    for (const char* name : {"Role", "Achievement", "Fishery", "Task"}) {
+    for (const char* name : {"Role", "Fishery"}) {
         tapNode(map->getChildByName(name));
         EXPECT_EQ(map->getChildrenCount(), before) << name;
     }
@@ -326,6 +330,18 @@ TEST_F(MenuSceneTest, TheTopBarAndSettingsOpenTheirPopupsAndLaterScreensNothing)
     EXPECT_EQ(childrenOf<PurchaseDiamondLayer>(map), 1);
     map->settingBtnTouchUpInside(nullptr, Control::EventType::TOUCH_UP_INSIDE);
     EXPECT_EQ(childrenOf<SettingLayer>(map), 1);
+}
+
+TEST_F(MenuSceneTest, TheDailyFeatureButtonsOpenTheirScreensOverTheMap) {
+    MenuScene* map = runMap();
+    map->lotteryBtnTouchUpInside(nullptr, Control::EventType::TOUCH_UP_INSIDE);
+    EXPECT_EQ(childrenOf<LotteryLayer>(map), 1);
+    map->signInBtnTouchUpInside(nullptr, Control::EventType::TOUCH_UP_INSIDE);
+    EXPECT_EQ(childrenOf<SignInLayer>(map), 1);
+    map->taskBtnTouchUpInside(nullptr, Control::EventType::TOUCH_UP_INSIDE);
+    EXPECT_EQ(childrenOf<TaskLayer>(map), 1);
+    map->achievementBtnTouchUpInside(nullptr, Control::EventType::TOUCH_UP_INSIDE);
+    EXPECT_EQ(childrenOf<AchievementLayer>(map), 1);
 }
 
 }  // namespace

@@ -1,0 +1,3 @@
+#pragma once
+// The daily screens the desktop program opens with "--show": lottery, signin, tasks, achievements.
+void registerDailyDevelopmentScreens();
