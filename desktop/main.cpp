@@ -11,6 +11,7 @@
 #include "map/MapDevelopmentScreens.h"
 #include "map/PrelevelDevelopmentScreens.h"
 #include "screens/DailyDevelopmentScreens.h"
+#include "screens/EventDevelopmentScreens.h"
 #include "screens/LoginDevelopmentScreens.h"
 #include "screens/TrainingDevelopmentScreens.h"
 
@@ -21,6 +22,7 @@ int main(int argc, char** argv) {
     registerLoginDevelopmentScreens();
     registerTrainingDevelopmentScreens();
     registerDailyDevelopmentScreens();
+    registerEventDevelopmentScreens();
     std::string error;
     auto options = parseOptions(std::vector<std::string>(argv + 1, argv + argc), &error);
     if (!options) {

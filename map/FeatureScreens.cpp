@@ -1,6 +1,8 @@
 #include "map/FeatureScreens.h"
 
 #include "screens/AchievementLayer.h"
+#include "screens/EventLayer.h"
+#include "screens/InviteLayer.h"
 #include "screens/LoginOutLayer.h"
 #include "screens/LotteryLayer.h"
 #include "screens/SignInLayer.h"
@@ -9,7 +11,7 @@
 
 namespace feature_screens {
 
-// None of these screens exists yet.
+// The screens that do not exist yet answer null.
 engine::Node* role() { return nullptr; }
 engine::Node* achievements() { return engine::createAutoreleased<AchievementLayer>(); }
 engine::Node* fishPond() { return nullptr; }
@@ -17,8 +19,8 @@ engine::Node* training() { return engine::createAutoreleased<TrainingLayer>(); }
 engine::Node* signIn() { return engine::createAutoreleased<SignInLayer>(); }
 engine::Node* lottery() { return engine::createAutoreleased<LotteryLayer>(); }
 engine::Node* tasks() { return engine::createAutoreleased<TaskLayer>(); }
-engine::Node* invitation() { return nullptr; }
-engine::Node* events() { return nullptr; }
+engine::Node* invitation() { return engine::createAutoreleased<InviteLayer>(); }
+engine::Node* events() { return engine::createAutoreleased<EventLayer>(); }
 engine::Node* beginnerTasks() { return nullptr; }
 engine::Node* account() { return engine::createAutoreleased<LoginOutLayer>(); }
 engine::Node* bag() { return nullptr; }

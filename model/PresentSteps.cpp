@@ -42,6 +42,11 @@ int costStepsOpen(unsigned usedDiamonds) {
     return open;
 }
 
+unsigned costStepThreshold(int step) {
+    if (step < 0 || step >= static_cast<int>(std::size(kSpendingThresholds))) return 0;
+    return kSpendingThresholds[step];
+}
+
 unsigned withStepTaken(unsigned rewarded, int step) {
     if (step < 0 || step > 31) return rewarded;
     return rewarded | (1u << step);

@@ -14,5 +14,7 @@ bool presentDone(PresentType type, unsigned rewarded);
 int signStepsOpen(int64_t serverTime, int64_t joinTime);
 // The number of spending steps open: the thresholds 100, 500, 1000, 3000, 5000, 8000 reached.
 int costStepsOpen(unsigned usedDiamonds);
+// The diamonds spent that open spending step `step`; 0 outside the six steps.
+unsigned costStepThreshold(int step);
 // The taken-steps bit set with one more step taken; steps outside 0 .. 31 change nothing.
 unsigned withStepTaken(unsigned rewarded, int step);

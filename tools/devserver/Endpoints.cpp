@@ -46,7 +46,7 @@ std::string syncInfo(PlayerStore& players, const Members& request, int64_t now) 
 
 std::string loadInfo(const PlayerStore& players, const Members& request) {
     const auto copy = players.player(member(request, "uid"));
-    return copy ? loadInfoReply(*copy) : refusal();
+    return copy ? loadInfoReply(*copy, players.inviterName(*copy)) : refusal();
 }
 
 }  // namespace
@@ -59,6 +59,11 @@ std::optional<std::string> answerRequest(PlayerStore& players, const std::string
     if (endpoint == "syncinfo") return syncInfo(players, request, now);
     if (endpoint == "loadinfo") return loadInfo(players, request);
     if (endpoint == "loadRank") return loadRankReply(players, member(request, "level"), member(request, "uid"));
+    if (endpoint == "loadInvitee") return loadInviteeReply(players, member(request, "me")).value_or(refusal());
+    if (endpoint == "acceptInvitation") {
+        return acceptInvitationReply(players, member(request, "me"), member(request, "code")).value_or(refusal());
+    }
+    if (endpoint == "getreward") return getRewardReply(players, member(request, "me")).value_or(refusal());
     return std::nullopt;
 }
 

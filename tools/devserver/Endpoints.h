@@ -14,10 +14,16 @@ namespace devserver {
 std::optional<std::string> answerRequest(PlayerStore& players, const std::string& endpoint,
                                          const Members& request, int64_t now);
 
-// The "loadinfo" reply object of a copy.
-std::string loadInfoReply(const PlayerCopy& copy);
+// The "loadinfo" reply object of a copy; `inviter` names the player whose code it accepted.
+std::string loadInfoReply(const PlayerCopy& copy, const std::string& inviter);
 // The "loadRank" reply object: every player's result of the level, best score first, at most 100
 // rows; "me" is the 1-based place of the player `uid` when that player has a row.
 std::string loadRankReply(const PlayerStore& players, const std::string& levelIndex, const std::string& uid);
+
+// The invitation replies; nullopt when `me` is no player.
+std::optional<std::string> loadInviteeReply(const PlayerStore& players, const std::string& me);
+std::optional<std::string> acceptInvitationReply(PlayerStore& players, const std::string& me,
+                                                 const std::string& code);
+std::optional<std::string> getRewardReply(PlayerStore& players, const std::string& me);
 
 }  // namespace devserver

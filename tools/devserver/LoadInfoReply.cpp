@@ -118,7 +118,7 @@ void writePlayer(Writer& writer, const PlayerCopy& copy) {
 
 }  // namespace
 
-std::string loadInfoReply(const PlayerCopy& copy) {
+std::string loadInfoReply(const PlayerCopy& copy, const std::string& inviter) {
     rapidjson::StringBuffer buffer;
     Writer writer(buffer);
     writer.StartObject();
@@ -144,7 +144,7 @@ std::string loadInfoReply(const PlayerCopy& copy) {
     writeKeyValueArray(writer, copy, "training", "training", "type", "joindate");
     writer.Key("invitation");
     writer.StartArray();
-    writeObject(writer, {{"num", std::to_string(copy.invitationRewarded)}, {"inviter", copy.inviter}});
+    writeObject(writer, {{"num", std::to_string(copy.invitationRewarded)}, {"inviter", inviter}});
     writer.EndArray();
     writePlayer(writer, copy);
     writeKeyValueArray(writer, copy, "starrewarded", "starrewarded", "lv", "rewarded");

@@ -15,8 +15,10 @@ struct PlayerCopy {
     int64_t joinTime = 0;
     // The version of this copy: never empty; every accepted upload replaces it.
     std::string token;
+    // Invitations: the id whose invite code this player accepted ("" while none), and how many of
+    // the players who accepted this player's code "getreward" has paid for so far.
+    std::string acceptedCode;
     unsigned invitationRewarded = 0;
-    std::string inviter;
     // Mirrored progress, by upload member ("props", "passed", "player", …), then by key.
     std::map<std::string, std::map<std::string, std::string>> progress;
 

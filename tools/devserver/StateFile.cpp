@@ -29,7 +29,7 @@ void writeCopy(Writer& writer, const PlayerCopy& copy) {
     writeString(writer, "token", copy.token);
     writer.Key("invitationRewarded");
     writer.Uint(copy.invitationRewarded);
-    writeString(writer, "inviter", copy.inviter);
+    writeString(writer, "acceptedCode", copy.acceptedCode);
     writer.Key("progress");
     writer.StartObject();
     for (const auto& [member, entries] : copy.progress) {
@@ -57,7 +57,9 @@ bool readCopy(const rapidjson::Value& object, PlayerCopy* copy) {
     if (!readString(object, "nickname", &copy->nickname)) return false;
     if (!readString(object, "picture", &copy->picture)) return false;
     if (!readString(object, "token", &copy->token) || copy->token.empty()) return false;
-    if (!readString(object, "inviter", &copy->inviter)) return false;
+    // Older state files have no invitations yet.
+    const auto accepted = object.FindMember("acceptedCode");
+    if (accepted != object.MemberEnd() && !readString(object, "acceptedCode", &copy->acceptedCode)) return false;
     const auto joinTime = object.FindMember("joinTime");
     if (joinTime == object.MemberEnd() || !joinTime->value.IsInt64()) return false;
     copy->joinTime = joinTime->value.GetInt64();
