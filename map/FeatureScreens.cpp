@@ -1,9 +1,11 @@
 #include "map/FeatureScreens.h"
 
+#include "screens/RoleLayer.h"
+
 namespace feature_screens {
 
 // None of these screens exists yet.
-engine::Node* role() { return nullptr; }
+engine::Node* role() { return engine::createAutoreleased<RoleLayer>(); }
 engine::Node* achievements() { return nullptr; }
 engine::Node* fishPond() { return nullptr; }
 engine::Node* training() { return nullptr; }
