@@ -22,20 +22,6 @@ constexpr float kBottomMargin = 10;
 constexpr float kHeadingGap = 5;
 constexpr float kParagraphGap = 5;
 
-// A label wrapped at the view's width, its middle-left corner at (0, -(top + height / 2)), so its
-// top edge is `top` points below the container's origin; answers its height.
-float addTextLine(Node* container, const std::string& text, float fontSize, float top, const std::string& name) {
-    auto* label = Label::createWithSystemFont(text, CommonUtils::getSystemFont(false, FontRegular), fontSize,
-                                              Size(kViewSize.width, 0));
-    label->setTextColor(kTextColor);
-    label->setAnchorPoint(Vec2::ANCHOR_MIDDLE_LEFT);
-    const float height = label->getContentSize().height;
-    label->setPosition(0, -(top + height / 2));
-    label->setName(name);
-    container->addChild(label);
-    return height;
-}
-
 }  // namespace
 
 HelpLayer* HelpLayer::create() { return createAutoreleased<HelpLayer>(); }
@@ -50,6 +36,18 @@ std::vector<std::string> HelpLayer::paragraphsOf(const std::string& body) {
         start = end + 1;
     }
     return paragraphs;
+}
+
+float HelpLayer::addTextLine(Node* container, const std::string& text, float fontSize, float top, const std::string& name) {
+    auto* label = Label::createWithSystemFont(text, CommonUtils::getSystemFont(false, FontRegular), fontSize,
+                                              Size(kViewSize.width, 0));
+    label->setTextColor(kTextColor);
+    label->setAnchorPoint(Vec2::ANCHOR_MIDDLE_LEFT);
+    const float height = label->getContentSize().height;
+    label->setPosition(0, -(top + height / 2));
+    label->setName(name);
+    container->addChild(label);
+    return height;
 }
 
 bool HelpLayer::init() {

@@ -7,6 +7,7 @@
 #include "ui/PopupLayer.h"
 
 namespace engine {
+class Node;
 class ScrollView;
 }
 
@@ -24,6 +25,11 @@ public:
 
     // The paragraphs of a body text: the pieces between line breaks, empty ones left out.
     static std::vector<std::string> paragraphsOf(const std::string& body);
+    // A help text line: a label 662 points wide in the help's font and colour, its middle-left
+    // corner at (0, -(top + height / 2)), so its top edge is `top` points below the container's
+    // origin; answers its height.
+    static float addTextLine(engine::Node* container, const std::string& text, float fontSize, float top,
+                             const std::string& name);
 
 private:
     engine::ScrollView* scrollView = nullptr;   // in contentNode

@@ -94,7 +94,7 @@ TEST(StringTablesTest, TranslationsTakeTheSameArgumentsInTheSameOrder) {
         auto other = zh.find(key);
         if (other == zh.end()) continue;   // reported by the key-set test
         // Its caller passes the arguments in each language's own order.
-        if (key == "PassedShareWord") continue;
+        if (key == "PassedShareWord" || key == "TrainingShareWord") continue;
         EXPECT_EQ(conversionsOf(value.asString()), conversionsOf(other->second.asString())) << key;
     }
 }
