@@ -10,11 +10,13 @@
 #include "desktop/Startup.h"
 #include "map/MapDevelopmentScreens.h"
 #include "screens/LoginDevelopmentScreens.h"
+#include "screens/PondRoleDevelopmentScreens.h"
 
 int main(int argc, char** argv) {
     registerLevelDevelopmentScreens();
     registerMapDevelopmentScreens();
     registerLoginDevelopmentScreens();
+    registerPondRoleDevelopmentScreens();
     std::string error;
     auto options = parseOptions(std::vector<std::string>(argv + 1, argv + argc), &error);
     if (!options) {

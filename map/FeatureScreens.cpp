@@ -1,5 +1,6 @@
 #include "map/FeatureScreens.h"
 
+#include "screens/FishingLayer.h"
 #include "screens/RoleLayer.h"
 
 namespace feature_screens {
@@ -7,7 +8,7 @@ namespace feature_screens {
 // None of these screens exists yet.
 engine::Node* role() { return engine::createAutoreleased<RoleLayer>(); }
 engine::Node* achievements() { return nullptr; }
-engine::Node* fishPond() { return nullptr; }
+engine::Node* fishPond() { return engine::createAutoreleased<FishingLayer>(); }
 engine::Node* training() { return nullptr; }
 engine::Node* signIn() { return nullptr; }
 engine::Node* lottery() { return nullptr; }

@@ -61,8 +61,9 @@ for role_type in range(1, ROLE_TYPES + 1):
         body = picture(f"window-role{role_type}-{look}-body.png", 200 + 10 * look, 300)
         centred(f"window-role{role_type}-{look}.csb", body, [280, 316], keys=BREATHE)
 for number in (1, 2, 3):
+    size = [300 - 40 * number, 40 + 10 * number]   # rings on the stage, under and over the figure's feet
     timelines[f"role-light{number}.csb"] = glow_loop(f"role-light{number}.csb",
-                                                     picture(f"role-light{number}.png", 420, 360), [420, 360], LOOP)
+                                                     picture(f"role-light{number}.png", *size), size, LOOP)
 timelines["role-arrow.csb"] = glow_loop("role-arrow.csb", picture("role-arrow.png", 60, 60), [60, 60], LOOP)
 timelines["role-btn-light.csb"] = glow_loop("role-btn-light.csb", picture("role-btn-light.png", 300, 100),
                                             [300, 100], LOOP)
