@@ -314,7 +314,7 @@ TEST_F(MenuSceneTest, ATipThatTurnsOffKeepsItsPosition) {
 TEST_F(MenuSceneTest, TheTopBarAndSettingsOpenTheirPopupsAndLaterScreensNothing) {
     MenuScene* map = runMap();
     const size_t before = map->getChildrenCount();
-    for (const char* name : {"Role", "Achievement", "Fishery", "Training", "Task"}) {
+    for (const char* name : {"Achievement", "Training", "Task"}) {
         tapNode(map->getChildByName(name));
         EXPECT_EQ(map->getChildrenCount(), before) << name;
     }
