@@ -13,6 +13,7 @@
 #include "screens/DailyDevelopmentScreens.h"
 #include "screens/EventDevelopmentScreens.h"
 #include "screens/LoginDevelopmentScreens.h"
+#include "screens/PondRoleDevelopmentScreens.h"
 #include "screens/TrainingDevelopmentScreens.h"
 
 int main(int argc, char** argv) {
@@ -23,6 +24,7 @@ int main(int argc, char** argv) {
     registerTrainingDevelopmentScreens();
     registerDailyDevelopmentScreens();
     registerEventDevelopmentScreens();
+    registerPondRoleDevelopmentScreens();
     std::string error;
     auto options = parseOptions(std::vector<std::string>(argv + 1, argv + argc), &error);
     if (!options) {

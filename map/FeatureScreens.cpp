@@ -2,9 +2,11 @@
 
 #include "screens/AchievementLayer.h"
 #include "screens/EventLayer.h"
+#include "screens/FishingLayer.h"
 #include "screens/InviteLayer.h"
 #include "screens/LoginOutLayer.h"
 #include "screens/LotteryLayer.h"
+#include "screens/RoleLayer.h"
 #include "screens/SignInLayer.h"
 #include "screens/TaskLayer.h"
 #include "screens/TrainingLayer.h"
@@ -12,9 +14,9 @@
 namespace feature_screens {
 
 // The screens that do not exist yet answer null.
-engine::Node* role() { return nullptr; }
+engine::Node* role() { return engine::createAutoreleased<RoleLayer>(); }
 engine::Node* achievements() { return engine::createAutoreleased<AchievementLayer>(); }
-engine::Node* fishPond() { return nullptr; }
+engine::Node* fishPond() { return engine::createAutoreleased<FishingLayer>(); }
 engine::Node* training() { return engine::createAutoreleased<TrainingLayer>(); }
 engine::Node* signIn() { return engine::createAutoreleased<SignInLayer>(); }
 engine::Node* lottery() { return engine::createAutoreleased<LotteryLayer>(); }
