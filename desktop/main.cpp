@@ -9,6 +9,7 @@
 #include "desktop/Options.h"
 #include "desktop/Startup.h"
 #include "map/MapDevelopmentScreens.h"
+#include "map/MapListDevelopmentScreens.h"
 #include "map/PrelevelDevelopmentScreens.h"
 #include "screens/DailyDevelopmentScreens.h"
 #include "screens/EventDevelopmentScreens.h"
@@ -25,6 +26,7 @@ int main(int argc, char** argv) {
     registerDailyDevelopmentScreens();
     registerEventDevelopmentScreens();
     registerPondRoleDevelopmentScreens();
+    registerMapListDevelopmentScreens();
     std::string error;
     auto options = parseOptions(std::vector<std::string>(argv + 1, argv + argc), &error);
     if (!options) {
