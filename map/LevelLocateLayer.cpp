@@ -47,12 +47,14 @@ bool LevelLocateLayer::init() {
 
 void LevelLocateLayer::onEnter() {
     PopupLayer::onEnter();
+    // Only the map has a view to open on; elsewhere, and on a map without level buttons, the list
+    // opens as for the first row.
     auto* map = dynamic_cast<MenuScene*>(getParent());
-    if (!map || !map->mapView) return;
-    const float d = std::fabs(map->mapView->getContentOffset().y);
-    const float view = map->mapView->getViewSize().height;
-    // Without level buttons the list opens as for the first row.
-    const int n = map->levelY.empty() ? 0 : firstNumberAtOrAbove(map->levelY, d + view / 2);
+    int n = 0;
+    if (map && map->mapView && !map->levelY.empty()) {
+        const float d = std::fabs(map->mapView->getContentOffset().y);
+        n = firstNumberAtOrAbove(map->levelY, d + map->mapView->getViewSize().height / 2);
+    }
     const float y = std::clamp(openingOffsetY(n), tableView->minContainerOffset().y, tableView->maxContainerOffset().y);
     tableView->setContentOffset(Vec2(tableView->getContentOffset().x, y), false);
 }

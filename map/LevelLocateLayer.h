@@ -4,7 +4,7 @@
 // on the map's current view; a tap scrolls the map to the row and closes the list.
 //
 // Opening: construct, init, autorelease, and add it to the map scene. Under any other parent it
-// opens at the bottom and a tap only closes it.
+// opens on its first row and a tap only closes it.
 #include "engine/ui/TableView.h"
 #include "ui/PopupLayer.h"
 
