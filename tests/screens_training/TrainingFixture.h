@@ -6,8 +6,11 @@
 #include "common/DeviceClock.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Scene.h"
+#include "model/Achievement.h"
 #include "model/Course.h"
+#include "model/NewbieTask.h"
 #include "model/Props.h"
+#include "model/Task.h"
 #include "server/Server.h"
 #include "tests/support/LevelSceneFixture.h"
 
@@ -25,6 +28,10 @@ protected:
         DeviceClock::setSource([this] { return deviceNow; });
     }
     void TearDown() override {
+        // The models listen on this test's dispatcher, which goes with the test.
+        Task::destroyInstance();
+        Achievement::destroyInstance();
+        NewbieTask::destroyInstance();
         DeviceClock::setSource({});
         Server::setServerTime(0);
         LevelSceneTest::TearDown();

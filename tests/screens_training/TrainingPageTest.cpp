@@ -11,6 +11,8 @@
 #include "engine/base/Director.h"
 #include "engine/scene/Scale9Sprite.h"
 #include "level/GameScene.h"
+#include "level/LevelSource.h"
+#include "map/MenuScene.h"
 #include "model/PurchaseDiamondLayer.h"
 #include "model/Training.h"
 #include "screens/ExchangeLightLayer.h"
@@ -75,6 +77,16 @@ TEST_F(TrainingPageTest, AModeNeverPlayedIsFreeAtOnce) {
     EXPECT_EQ(Training::getDate(TimeMode), kDayStart);
     EXPECT_EQ(Training::getDate(MoveMode), 0);
     EXPECT_EQ(Props::numOfProps(Diamond), 50);
+}
+
+TEST_F(TrainingPageTest, ATrainingGameThatCannotBeBuiltLeadsToTheMapSayingSo) {
+    LevelSource::setTrainingTexts([](TrainingType) { return std::string("not a level"); });
+    Server::setServerTime(kDayStart + 7);
+    press(openPage(), "//MoveMode");
+    MenuScene* map = waitForScene<MenuScene>();
+    ASSERT_NE(map, nullptr);
+    frames(2);
+    EXPECT_EQ(messageText(), LocalLanguage::getInstance()->localizedString(MenuScene::kLoadFailedMessage));
 }
 
 TEST_F(TrainingPageTest, ExactlyThePriceStartsAPaidGameAndLeavesNothing) {

@@ -27,7 +27,6 @@ class TrainingResultTest : public TrainingScreensTest {
 protected:
     void SetUp() override {
         TrainingScreensTest::SetUp();
-        dropModels();
         now = kDayStart + 43200;
         Server::setServerTime(now);
         deviceNow = now;
@@ -38,7 +37,6 @@ protected:
         RandomDevice::setSource([] { return 5u; });
     }
     void TearDown() override {
-        dropModels();
         model_test::dropEnglish();
         TrainingScreensTest::TearDown();
     }
