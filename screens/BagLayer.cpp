@@ -1,7 +1,9 @@
 #include "screens/BagLayer.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "common/AdUtils.h"
 #include "common/CommonUtils.h"
