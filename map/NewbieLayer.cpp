@@ -45,7 +45,6 @@ constexpr float kIntroFontSize = 24;
 constexpr float kHeadingFontSize = 30;
 constexpr float kStateFontSize = 32;
 const Color4B kTitleColour(255, 242, 98, 255);
-const Color4B kHeadingColour(51, 51, 51, 255);
 const Color4B kGotColour(79, 202, 50, 255);
 const Color4B kUnrealizedColour(204, 204, 204, 255);
 constexpr float kGotSpace = 10;
@@ -125,8 +124,8 @@ float NewbieLayer::addRow(Node* rows, int index, int count, const NewbieTaskInfo
     rows->addChild(row);
 
     const std::string day = texts()->localizedFormat("DayIdx", {int64_t{index + 1}});
-    Label* heading = hud_labels::text(format("%s %s", day.c_str(), NewbieTask::getIntro(type).c_str()), FontRegular,
-                                      kHeadingFontSize, kHeadingColour);
+    Label* heading =
+        hud_labels::text(format("%s %s", day.c_str(), NewbieTask::getIntro(type).c_str()), FontRegular, kHeadingFontSize);
     heading->setName("Heading");
     place(heading, Vec2::ANCHOR_MIDDLE_LEFT, Vec2(kTextFromEdge, kRowHeight - 26.5f), row);
 
