@@ -9,10 +9,12 @@
 #include "desktop/Options.h"
 #include "desktop/Startup.h"
 #include "map/MapDevelopmentScreens.h"
+#include "map/MapListDevelopmentScreens.h"
 #include "map/PrelevelDevelopmentScreens.h"
 #include "screens/DailyDevelopmentScreens.h"
 #include "screens/EventDevelopmentScreens.h"
 #include "screens/LoginDevelopmentScreens.h"
+#include "screens/PondRoleDevelopmentScreens.h"
 #include "screens/TrainingDevelopmentScreens.h"
 
 int main(int argc, char** argv) {
@@ -23,6 +25,8 @@ int main(int argc, char** argv) {
     registerDailyDevelopmentScreens();
     registerEventDevelopmentScreens();
     registerTrainingDevelopmentScreens();
+    registerPondRoleDevelopmentScreens();
+    registerMapListDevelopmentScreens();
     std::string error;
     auto options = parseOptions(std::vector<std::string>(argv + 1, argv + argc), &error);
     if (!options) {

@@ -1,7 +1,6 @@
 #pragma once
 // The screens the map opens from its feature and extension buttons, one builder each (construct,
-// init, autorelease). A builder answers null while its screen cannot be built; the screens that
-// come later answer null until they land.
+// init, autorelease). A builder answers null when its screen cannot be built.
 #include "engine/scene/Node.h"
 
 namespace feature_screens {

@@ -131,9 +131,3 @@ void MenuScene::selectLevel(int levelIndex) {
     }
     addChild(popup);
 }
-
-void MenuScene::showCourse() {}
-
-void MenuScene::autoShowWindow() {}
-
-void MenuScene::courseCallback(CourseType, Node*) {}

@@ -4,6 +4,7 @@
 // of the chart's speed; over it the top bar, the feature buttons, the settings button and the
 // extension panel. The scene is never kept: every entry builds a new one (construct, init,
 // autorelease), and the opener may set focusLevel before it enters.
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -16,6 +17,9 @@
 #include "engine/ui/ControlButton.h"
 #include "engine/ui/ScrollView.h"
 #include "model/CourseType.h"
+
+class FullScreenLayer;
+class PopupLayer;
 
 class MenuScene : public engine::Scene, public engine::ScrollViewDelegate {
 public:
@@ -39,10 +43,17 @@ public:
     // does nothing.
     void selectLevel(int levelIndex);
 
-    // Tutorial hooks: the map's tutorial fingers and automatic popups hang here.
+    // Tutorial fingers and automatic popups.
+    // One frame later, the finger on the first pending feature step whose button's tip has been on;
+    // nothing below 3 passed levels or while a finger shows.
     void showCourse();
+    // From 5 passed levels on, opens at most one screen with something due: the sign-in calendar,
+    // the free spin, a finished daily task's list or the events screen.
     void autoShowWindow();
-    void courseCallback(CourseType type, engine::Node* screen);
+    // A feature screen opens: while its step is pending the step ends, its finger goes and the
+    // screen's close shows the next finger; otherwise nothing.
+    void courseCallback(CourseType type, PopupLayer* screen);
+    void courseCallback(CourseType type, FullScreenLayer* screen);
 
     // Top bar, settings and extension panel.
     void lifeBtnTouchUpInside(engine::Ref* sender, engine::Control::EventType event);
@@ -107,4 +118,8 @@ private:
     engine::Label* livesCount = nullptr;
     engine::Label* livesTimer = nullptr;
     engine::ControlButton* extensionToggle = nullptr;
+
+    // Tutorial fingers.
+    void placeLevelFinger(engine::Node* levelButton, int passedCount);
+    void endFeatureStep(CourseType type, std::function<void()>& screenCloseCallback);
 };

@@ -146,6 +146,7 @@ void MenuScene::addLevelMarks(Sprite* button, int slot, int passedCount) {
             badge->addChild(face);
         }
         button->addChild(badge, 1);
+        placeLevelFinger(button, passedCount);
     }
     const float scale = Director::getInstance()->getContentScaleFactor();
     Label* number = Label::createWithCharMap(kDigits, int(kDigitWidth * scale), int(kDigitHeight * scale), '0');

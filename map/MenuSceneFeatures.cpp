@@ -18,6 +18,8 @@
 #include "model/Task.h"
 #include "model/Training.h"
 #include "server/Server.h"
+#include "ui/FullScreenLayer.h"
+#include "ui/PopupLayer.h"
 
 using namespace engine;
 
@@ -144,7 +146,8 @@ void MenuScene::showTipsMark(bool on, Node* button) {
 // A screen that cannot be built opens nothing and ends no tutorial step.
 void MenuScene::openFeature(Node* screen, CourseType type) {
     if (!screen) return;
-    courseCallback(type, screen);
+    if (auto* popup = dynamic_cast<PopupLayer*>(screen)) courseCallback(type, popup);
+    if (auto* page = dynamic_cast<FullScreenLayer*>(screen)) courseCallback(type, page);
     addChild(screen);
 }
 

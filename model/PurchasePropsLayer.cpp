@@ -11,36 +11,11 @@
 #include "model/PurchaseCoinLayer.h"
 #include "model/PurchaseDiamondLayer.h"
 #include "model/ShopPayment.h"
+#include "model/ShopPopupParts.h"
 #include "model/ShopPriceTag.h"
 #include "ui/QVControlStepper.h"
 
 using namespace engine;
-
-namespace {
-const Vec2 kFramePosition(160, 272);
-const Size kFrameSize(235, 215);
-const Rect kFrameCapInsets(14, 14, 2, 2);
-constexpr float kNameFontSize = 36;
-const Color4B kNameColour(51, 51, 51, 255);
-constexpr float kIntroFontSize = 30;
-const Color4B kIntroColour(102, 102, 102, 255);
-constexpr float kIntroWidth = 380;
-constexpr float kTextFromFrame = 25;
-constexpr float kIntroBelowName = 30;
-const Vec2 kStepperPosition(160, 77);
-const Size kStepperBarSize(220, 56);
-const Rect kStepperBarCapInsets(9, 9, 2, 2);
-constexpr float kValueFontSize = 36;
-const Size kButtonSize(220, 80);
-const Rect kButtonCapInsets(14, 39, 2, 2);
-constexpr float kPriceFontSize = 36;
-constexpr float kPriceTagGap = 10;
-constexpr float kPriceTagRaise = 2;
-
-Label* makeLabel(const std::string& text, float size) {
-    return Label::createWithSystemFont(text, CommonUtils::getSystemFont(false, FontRegular), size);
-}
-}  // namespace
 
 PurchasePropsLayer* PurchasePropsLayer::create(PropsType type, int count) {
     return createAutoreleased<PurchasePropsLayer>(type, count);
@@ -53,54 +28,15 @@ bool PurchasePropsLayer::init(PropsType type, int count) {
     propsType = type;
     propsNum = count;
 
-    propsBg = Scale9Sprite::createWithSpriteFrameName("window-buy-bg.png", kFrameCapInsets);
-    propsBg->setPreferredSize(kFrameSize);
-    propsBg->setPosition(kFramePosition);
-    contentNode->addChild(propsBg);
-    auto* picture = Sprite::createWithSpriteFrameName(Props::getSpriteName(type, Big));
-    picture->setPosition(kFrameSize.width / 2, kFrameSize.height / 2);
-    propsBg->addChild(picture);
-
-    Label* name = makeLabel(Props::getName(type), kNameFontSize);
-    name->setTextColor(kNameColour);
-    name->setAnchorPoint(Vec2::ANCHOR_BOTTOM_LEFT);
-    name->setPosition(kFramePosition.x + kFrameSize.width / 2 + kTextFromFrame, kFramePosition.y + kFrameSize.height / 4);
-    name->setName("Name");
-    contentNode->addChild(name);
-
-    Label* intro = makeLabel(Props::getIntro(type), kIntroFontSize);
-    intro->setTextColor(kIntroColour);
-    intro->setAnchorPoint(Vec2::ANCHOR_TOP_LEFT);
-    intro->setHorizontalAlignment(TextHAlignment::LEFT);
-    intro->setWidth(kIntroWidth);
-    intro->setPosition(name->getPositionX(), name->getPositionY() - kIntroBelowName);
-    intro->setName("Intro");
-    contentNode->addChild(intro);
-
-    auto* bar = Scale9Sprite::createWithSpriteFrameName("window-buy-bar.png", kStepperBarCapInsets);
-    bar->setPreferredSize(kStepperBarSize);
-    numStepper = QVControlStepper::create(Sprite::createWithSpriteFrameName("window-buy-subtract.png"),
-                                          Sprite::createWithSpriteFrameName("window-buy-add.png"),
-                                          makeLabel("0", kValueFontSize), bar, 0);
+    propsBg = addShopItemPanel(contentNode, {Props::getSpriteName(type, Big), Props::getName(type), Props::getIntro(type)});
+    const ShopBuyParts parts = addShopBuyParts(contentNode, kMinimumCount, kMaximumCount, count, "btn-dmd.png");
+    numStepper = parts.stepper;
     if (!numStepper) return false;
-    numStepper->setMinimumValue(kMinimumCount);
-    numStepper->setMaximumValue(kMaximumCount);
-    numStepper->setValue(count);
-    numStepper->setPosition(kStepperPosition);
-    numStepper->setName("Stepper");
-    contentNode->addChild(numStepper);
-
-    purchaseButton = ControlButton::create(Scale9Sprite::createWithSpriteFrameName("btn-g-l.png", kButtonCapInsets));
-    purchaseButton->setPreferredSize(kButtonSize);
-    purchaseButton->setPosition((kContentWidth + 2 * kStepperPosition.x) / 2, kStepperPosition.y);
+    purchaseButton = parts.button;
     purchaseButton->addTargetWithActionForControlEvents(this, &PurchasePropsLayer::purchaseBtnTouchUpInside,
                                                         Control::EventType::TOUCH_UP_INSIDE);
-    purchaseButton->setName("Purchase");
-    contentNode->addChild(purchaseButton);
-    currencyIcon = Sprite::createWithSpriteFrameName("btn-dmd.png");
-    purchaseButton->addChild(currencyIcon);
-    priceLabel = makeLabel("0", kPriceFontSize);
-    purchaseButton->addChild(priceLabel);
+    currencyIcon = parts.currencyIcon;
+    priceLabel = parts.priceLabel;
 
     // Hooked up last, so the one event below is the only one that fills in the price.
     numStepper->addTargetWithActionForControlEvents(this, &PurchasePropsLayer::numStepperValueChanged,
@@ -119,12 +55,7 @@ PurchasePropsLayer::UnitPrice PurchasePropsLayer::refreshCurrency() {
 
 void PurchasePropsLayer::numStepperValueChanged(Ref*, Control::EventType) {
     const UnitPrice unit = refreshCurrency();
-    priceLabel->setString(std::to_string(shopTotal(unit.amount, quantity())));
-    const PriceTagPlacement tag =
-        placePriceTag(purchaseButton->getContentSize(), currencyIcon->getContentSize().width,
-                      priceLabel->getContentSize().width, kPriceTagGap, kPriceTagRaise);
-    currencyIcon->setPosition(tag.icon);
-    priceLabel->setPosition(tag.label);
+    showShopPrice({numStepper, purchaseButton, currencyIcon, priceLabel}, shopTotal(unit.amount, quantity()));
 }
 
 void PurchasePropsLayer::purchaseBtnTouchUpInside(Ref* sender, Control::EventType) {

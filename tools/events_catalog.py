@@ -23,7 +23,6 @@ def picture(name, w, h):
 
 # The invitation popup.
 picture("window-input.png", 30, 60)
-picture("btn-forbid-l.png", 60, 80)
 picture("window-invite-line.png", 700, 6)
 
 # The events page: the strip with one tab per present, the selected tab in the second frame.
@@ -33,7 +32,6 @@ picture("window-activity-lable2.png", 150, 170)
 for present in ("sign", "task", "achievement", "recharge", "cost"):
     picture(f"window-activity-{present}.png", 110, 110)
 picture("window-dialog.png", 100, 130)
-picture("window-activity-bg.png", 40, 40)
 picture("window-bag-box.png", 40, 40)
 
 update(SPRITES, lambda catalog: {**catalog, "sizes": merged(catalog.get("sizes", {}), sizes)})

@@ -315,13 +315,8 @@ TEST_F(MenuSceneTest, ATipThatTurnsOffKeepsItsPosition) {
     Server::setServerTime(0);
 }
 
-TEST_F(MenuSceneTest, TheTopBarAndSettingsOpenTheirPopupsAndLaterScreensNothing) {
+TEST_F(MenuSceneTest, TheTopBarAndSettingsOpenTheirPopups) {
     MenuScene* map = runMap();
-    const size_t before = map->getChildrenCount();
-    for (const char* name : {"Role", "Fishery"}) {
-        tapNode(map->getChildByName(name));
-        EXPECT_EQ(map->getChildrenCount(), before) << name;
-    }
     tapNode(map->getChildByName("Lives"));
     EXPECT_EQ(childrenOf<PurchaseLifeLayer>(map), 1);
     map->coinBtnTouchUpInside(nullptr, Control::EventType::TOUCH_UP_INSIDE);
