@@ -1,0 +1,62 @@
+#include "tools/levels/calibrate/Workspace.h"
+
+#include <cstdlib>
+#include <filesystem>
+
+#include "tools/levels/Commands.h"
+#include "tools/levels/RepositoryPaths.h"
+#include "tools/levels/calibrate/SimRunner.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string quoted(const std::string& text) { return "'" + text + "'"; }
+
+}  // namespace
+
+bool runTool(const std::string& command, const std::string& log) {
+    return std::system((command + " >" + quoted(log) + " 2>&1").c_str()) == 0;
+}
+
+std::optional<Workspace> Workspace::create(std::string* error) {
+    std::error_code ec;
+    std::string pattern = (fs::temp_directory_path(ec) / "marivell-levels-XXXXXX").string();
+    if (!mkdtemp(pattern.data())) {
+        *error = "cannot make a folder under " + fs::temp_directory_path(ec).string();
+        return std::nullopt;
+    }
+    return Workspace(pattern);
+}
+
+Workspace::Workspace(Workspace&& other) noexcept : root_(std::move(other.root_)) { other.root_.clear(); }
+
+Workspace::~Workspace() {
+    std::error_code ec;
+    if (!root_.empty() && !std::getenv("MARIVELL_KEEP_WORKSPACE")) fs::remove_all(root_, ec);
+}
+
+bool Workspace::copyAssets(std::string* error) {
+    std::error_code ec;
+    fs::copy(repositoryDir() + "/assets", root_ + "/source", fs::copy_options::recursive, ec);
+    if (ec) *error = "cannot copy the assets: " + ec.message();
+    return !ec;
+}
+
+bool Workspace::build(std::string* error) {
+    const std::string source = root_ + "/source";
+    if (runGenerate({"--design", designDir(), "--out", source + "/levels"}) != 0) {
+        *error = "generate failed on the workspace's design table";
+        return false;
+    }
+    std::error_code ec;
+    fs::remove_all(runtimeDir(), ec);
+    const std::string log = root_ + "/assets.log";
+    if (!runTool(quoted(besideThisProgram("marivell-assets")) + " --source " + quoted(source) + " --out " +
+                     quoted(runtimeDir()),
+                 log)) {
+        *error = "the asset builder failed; see " + log;
+        return false;
+    }
+    return true;
+}
