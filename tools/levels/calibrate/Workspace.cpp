@@ -49,6 +49,12 @@ bool Workspace::build(std::string* error) {
         *error = "generate failed on the workspace's design table";
         return false;
     }
+    return buildRuntime(source, error);
+}
+
+bool Workspace::buildFromRepository(std::string* error) { return buildRuntime(repositoryDir() + "/assets", error); }
+
+bool Workspace::buildRuntime(const std::string& source, std::string* error) {
     std::error_code ec;
     fs::remove_all(runtimeDir(), ec);
     const std::string log = root_ + "/assets.log";

@@ -21,9 +21,12 @@ public:
     bool copyAssets(std::string* error);
     // Generates the documents from the workspace's design folder and builds the runtime folder.
     bool build(std::string* error);
+    // Builds the runtime folder from the repository's assets as they stand.
+    bool buildFromRepository(std::string* error);
 
 private:
     explicit Workspace(std::string root) : root_(std::move(root)) {}
+    bool buildRuntime(const std::string& source, std::string* error);
     std::string root_;
 };
 
