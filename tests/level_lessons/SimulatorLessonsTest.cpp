@@ -48,4 +48,11 @@ TEST_F(SimulatorLessons, PropLessonsGoThroughTheirButtonsAndCells) {
     }
 }
 
+TEST_F(SimulatorLessons, ATaughtBarGoesStraightToTheButton) {
+    Course::setCourseOver(Props2Course);
+    const SimRun run = follow(lessonLevel({}), 46);
+    EXPECT_NE(run.result, "cap");
+    EXPECT_FALSE(Course::isNeedCourse(ExchangeCourse));
+}
+
 }  // namespace

@@ -3,6 +3,10 @@
 //
 //   marivell-sim (--level N | --levels A-B|A,B,... | --training N) [--seed S] [--runs K] [--think T]
 //                [--limit N] [--csv FILE] [--assets DIR] [--settings F]
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -18,6 +22,7 @@
 #include "desktop/Options.h"
 #include "desktop/Startup.h"
 #include "engine/base/Director.h"
+#include "engine/core/Format.h"
 #include "engine/core/Ref.h"
 #include "engine/io/Settings.h"
 #include "engine/net/Downloader.h"
@@ -93,6 +98,53 @@ std::optional<SimRun> runOnce(const SimArguments& args, int level, uint32_t seed
     return run;
 }
 
+// The run in a child process of its own: the game keeps its players' stores and models in
+// singletons, so a run in this process would start from what the runs before it left there.
+std::optional<SimRun> runApart(const SimArguments& args, int level, uint32_t seed, const std::string& programFolder,
+                               std::string* error) {
+    int pipeEnds[2];
+    if (pipe(pipeEnds) != 0) {
+        *error = "cannot make a pipe";
+        return std::nullopt;
+    }
+    std::cout.flush();
+    const pid_t pid = fork();
+    if (pid < 0) {
+        *error = "cannot start a run";
+        return std::nullopt;
+    }
+    if (pid == 0) {
+        close(pipeEnds[0]);
+        std::string failure;
+        const std::optional<SimRun> run = runOnce(args, level, seed, programFolder, &failure);
+        const std::string answer = run ? run->result + "\n" + runCsvLine(runRecord(level, args.training, seed, *run))
+                                       : "error\n" + failure;
+        const bool written = write(pipeEnds[1], answer.data(), answer.size()) == static_cast<ssize_t>(answer.size());
+        _exit(written ? 0 : 1);
+    }
+    close(pipeEnds[1]);
+    std::string answer;
+    char buffer[512];
+    for (ssize_t n; (n = read(pipeEnds[0], buffer, sizeof buffer)) > 0;) answer.append(buffer, static_cast<size_t>(n));
+    close(pipeEnds[0]);
+    int status = 0;
+    waitpid(pid, &status, 0);
+    const size_t newline = answer.find('\n');
+    const std::string result = answer.substr(0, newline);
+    const std::string rest = newline == std::string::npos ? "" : answer.substr(newline + 1);
+    if (result == "error") {
+        *error = rest;
+        return std::nullopt;
+    }
+    const std::optional<RunRecord> record = parseRunCsvLine(rest);
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0 || !record) {
+        *error = engine::format("the run of seed %u ended without its result", seed);
+        return std::nullopt;
+    }
+    return SimRun{result,         record->moves,      record->finalScore, record->stars,
+                  record->seconds, record->checkScore, record->light};
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -118,7 +170,7 @@ int main(int argc, char** argv) {
         std::vector<SimRun> runs;
         for (int i = 0; i < args->runs; ++i) {
             const uint32_t seed = args->seed + static_cast<uint32_t>(i);
-            const std::optional<SimRun> run = runOnce(*args, level, seed, programFolder, &error);
+            const std::optional<SimRun> run = runApart(*args, level, seed, programFolder, &error);
             if (!run) {
                 std::cerr << "marivell-sim: " << error << "\n";
                 return 2;

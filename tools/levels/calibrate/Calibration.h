@@ -12,9 +12,11 @@
 #include "tools/levels/calibrate/LevelRows.h"
 #include "tools/levels/calibrate/SimRunner.h"
 
-// The raised limits of the limit pass.
-constexpr int kMoveCap = 150;
-constexpr int kSecondCap = 600;
+// The raised limits of the limit pass: the highest limit a level may get. A run won at move m is
+// the same play under any limit of at least m, and no share is read beyond the range, so a run
+// that has not won by then need not play on.
+constexpr int kMoveCap = kMoveLimits.highest;
+constexpr int kSecondCap = kSecondLimits.highest;
 
 struct LevelFit {
     int level = 0;

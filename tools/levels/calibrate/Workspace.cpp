@@ -1,5 +1,7 @@
 #include "tools/levels/calibrate/Workspace.h"
 
+#include <unistd.h>
+
 #include <cstdlib>
 #include <filesystem>
 
@@ -19,11 +21,20 @@ bool runTool(const std::string& command, const std::string& log) {
     return std::system((command + " >" + quoted(log) + " 2>&1").c_str()) == 0;
 }
 
-std::optional<Workspace> Workspace::create(std::string* error) {
+// Memory when the system offers it: every simulated run writes its player's stores with fsync,
+// which on a disk costs more than the play itself.
+fs::path workspaceBase() {
+    static const fs::path kMemory = "/dev/shm";
     std::error_code ec;
-    std::string pattern = (fs::temp_directory_path(ec) / "marivell-levels-XXXXXX").string();
+    if (fs::is_directory(kMemory, ec) && access(kMemory.c_str(), W_OK) == 0) return kMemory;
+    return fs::temp_directory_path(ec);
+}
+
+std::optional<Workspace> Workspace::create(std::string* error) {
+    const fs::path base = workspaceBase();
+    std::string pattern = (base / "marivell-levels-XXXXXX").string();
     if (!mkdtemp(pattern.data())) {
-        *error = "cannot make a folder under " + fs::temp_directory_path(ec).string();
+        *error = "cannot make a folder under " + base.string();
         return std::nullopt;
     }
     return Workspace(pattern);
@@ -45,7 +56,7 @@ bool Workspace::copyAssets(std::string* error) {
 
 bool Workspace::build(std::string* error) {
     const std::string source = root_ + "/source";
-    if (runGenerate({"--design", designDir(), "--out", source + "/levels"}) != 0) {
+    if (runGenerate({"--design", designDir(), "--out", source}) != 0) {
         *error = "generate failed on the workspace's design table";
         return false;
     }
