@@ -60,7 +60,7 @@ TEST_F(ChartRulesTest, KindsComeOneALevelAwayFromLessonsAndBosses) {
     std::vector<std::string> introduces(16);
     introduces[0] = "FishRed;FishGreen;FishBlue;FishYellow;FishPurple";
     introduces[1] = "FishWhite";
-    introduces[3] = "IceBlock_4";
+    introduces[3] = "IceBlockThin";
     introduces[4] = "SnowBlock";
     introduces[8] = "Shark";
     const Violations found = chart_rules::checkChart(chart, introduces);
@@ -83,9 +83,11 @@ TEST(ChartKindsTest, MechanismsCountAsOneKindAndDesignNamesReadAsKeys) {
     EXPECT_EQ(chart_rules::kindGroup(Coral * 100), CoralSeed * 100);
     EXPECT_EQ(chart_rules::kindGroup(Shark * 100), Shark * 100);
     std::vector<std::string> unknown;
-    EXPECT_EQ(chart_rules::introducedKeys("IceBlock_4;IceBlock_0;Snail;BlackPearlCreator;Fog", &unknown),
-              (std::set<int>{1301, 1302, 2300}));   // thick ice is 1301
-    EXPECT_EQ(unknown, std::vector<std::string>{"Fog"});
+    EXPECT_EQ(chart_rules::introducedKeys("IceBlockThin;IceBlockThick;Snail;SnailWay;Hedgehog;Door;Conveyor;SeaGrassStack", &unknown),
+              (std::set<int>{1302, 1301, 2300, 2400, 1100, 3800, 3500, 2700}));   // thick ice is 1301
+    EXPECT_TRUE(unknown.empty());
+    EXPECT_EQ(chart_rules::introducedKeys("IceBlock_4;IceBlock;BlackPearlCreator;Fog", &unknown), (std::set<int>{1302}));
+    EXPECT_EQ(unknown, (std::vector<std::string>{"IceBlock", "BlackPearlCreator", "Fog"}));
     EXPECT_EQ(chart_rules::trainingOfferedAt(1), 0);
     EXPECT_EQ(chart_rules::trainingOfferedAt(3), 21);
     EXPECT_EQ(chart_rules::trainingOfferedAt(22), 721);

@@ -1,12 +1,14 @@
 #include "tools/levels/check/ChartRules.h"
 
 #include <algorithm>
+#include <cctype>
 
 #include "common/TrainingMaps.h"
 #include "level/GameUtils.h"
 #include "level/PieceKinds.h"
 #include "level/PieceNames.h"
 #include "tools/levels/DesignTable.h"
+#include "tools/levels/PieceCatalog.h"
 #include "tools/levels/check/LevelRules.h"
 
 namespace chart_rules {
@@ -112,23 +114,17 @@ void checkColoursAndBosses(const Chart& chart, const ChartReport& report) {
 }
 
 void checkEverythingOccurs(const Chart& chart, Violations& out) {
-    std::set<std::string> names, placed;
+    std::set<std::string> placed;
     std::set<int> bosses, boosters, targets;
     for (const CheckedLevel& level : chart.levels) {
-        // The master tileset of each document names every piece of the format.
-        for (uint32_t gid = 1; gid < 256; ++gid) {
-            const engine::Value tile = level.map->getPropertiesForGID(gid);
-            if (tile.getType() != engine::Value::Type::MAP) continue;
-            const auto type = tile.asValueMap().find("Type");
-            if (type != tile.asValueMap().end()) names.insert(type->second.asString());
-        }
         for (const LevelObject& object : level.objects) placed.insert(object.pieceName);
         if (level.targetType == TargetBoss) bosses.insert(level.boss.bossKind);
         if (level.booster) boosters.insert(*level.booster);
         for (const auto& [kind, target] : level.targets) targets.insert(kind);
     }
-    for (const std::string& name : names) {
-        if (name != "Hedgehog_2" && !placed.count(name)) out.push_back({"set", "occurs", "no level places " + name});
+    for (const CatalogTile& tile : PieceCatalog::tiles()) {
+        if (tile.name != "Hedgehog_2" && !placed.count(tile.name))
+            out.push_back({"set", "occurs", "no level places " + tile.name});
     }
     for (int kind = 0; kind < kBossKinds; ++kind) {
         if (!bosses.count(kind)) out.push_back({"set", "occurs", "no level fights Boss_" + std::to_string(kind + 1)});
@@ -162,18 +158,30 @@ int kindGroup(int key) {
 
 bool isColourKey(int key) { return key >= keyOf(FishRed) && key <= keyOf(FishWhite); }
 
+std::optional<int> kindNameKey(const std::string& name) {
+    // The two ice rows: thin ice, and ice thick enough to fill its cell.
+    if (name == "IceBlockThin") return BoardBuilder::newElementKey(*PieceNames::piece("IceBlock_5"));
+    if (name == "IceBlockThick") return BoardBuilder::newElementKey(*PieceNames::piece("IceBlock_0"));
+    std::set<int> keys;
+    for (const CatalogTile& tile : PieceCatalog::tiles()) {
+        const std::optional<ElementSpec> spec = PieceNames::piece(tile.name);
+        if (!spec || !BoardBuilder::newElementKey(*spec)) continue;
+        if (tile.name == name) return BoardBuilder::newElementKey(*spec);
+        // A kind name stands for its stages and directions: "Hedgehog" for "Hedgehog_0", "Door"
+        // for "DoorClose".
+        const bool stage = tile.name.size() > name.size() && tile.name.rfind(name, 0) == 0 &&
+                           (tile.name[name.size()] == '_' || std::isupper(static_cast<unsigned char>(tile.name[name.size()])));
+        if (stage) keys.insert(BoardBuilder::newElementKey(*spec));
+    }
+    if (keys.size() != 1) return std::nullopt;
+    return *keys.begin();
+}
+
 std::set<int> introducedKeys(const std::string& cell, std::vector<std::string>* unknown) {
     std::set<int> keys;
     for (const std::string& name : splitList(cell)) {
-        if (const std::optional<ElementSpec> piece = PieceNames::piece(name)) {
-            if (const int key = BoardBuilder::newElementKey(*piece)) keys.insert(key);
-        } else if (const std::optional<ElementType> target = PieceNames::target(name)) {
-            keys.insert(keyOf(*target));
-        } else if (name == PieceNames::kPearlCreator) {
-            // The creator makes no piece and has no row of its own.
-        } else if (unknown) {
-            unknown->push_back(name);
-        }
+        if (const std::optional<int> key = kindNameKey(name)) keys.insert(*key);
+        else if (unknown) unknown->push_back(name);
     }
     return keys;
 }

@@ -3,6 +3,7 @@
 // level introduces (the rows of its new-piece box), one new kind a level, their reuse, the
 // colours, bosses after the kinds their skills make, and that everything of the format occurs.
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -23,7 +24,11 @@ int trainingOfferedAt(int mapNumber);
 int kindGroup(int key);
 bool isColourKey(int key);
 
-// The keys an "introduces" cell names (piece or target names); unknown names in `unknown`.
+// The key of a box row's kind name: a piece name, or a kind name that stands for its stages and
+// directions ("Hedgehog", "Door", "Conveyor"); the two ice rows are "IceBlockThin" and
+// "IceBlockThick". Nothing for a name that is no kind or stands for two rows ("IceBlock").
+std::optional<int> kindNameKey(const std::string& name);
+// The keys an "introduces" cell names; the names that are no kind go to `unknown`.
 std::set<int> introducedKeys(const std::string& cell, std::vector<std::string>* unknown);
 
 // The chart read in order, each level against the kinds met before it; whole when levels[i] is
