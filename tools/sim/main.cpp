@@ -91,8 +91,6 @@ std::optional<SimRun> runOnce(const SimArguments& args, int level, uint32_t seed
         engine::Downloader::getInstance()->cancelAll();
         engine::Director::reset();
         stopGame();
-        LevelSource::setLevelTexts({});
-        TrainingMaps::setPickedMap(0);
     }
     fs::remove_all(pattern, ec);
     return run;
