@@ -12,6 +12,11 @@ std::function<int()>& passedSource() {
     return fn;
 }
 
+int& pickedMap() {
+    static int map = 0;
+    return map;
+}
+
 struct OfferStep {
     int upToPassed;   // inclusive
     int maps;
@@ -36,7 +41,10 @@ int TrainingMaps::mapsOnOffer(int passedLevels) {
     return kMostMaps;
 }
 
+void TrainingMaps::setPickedMap(int mapNumber) { pickedMap() = mapNumber; }
+
 int TrainingMaps::drawMapNumber() {
+    if (pickedMap() > 0) return pickedMap();
     std::minstd_rand generator(RandomDevice::seed());
     std::uniform_int_distribution<int> pick(1, mapsOnOffer(passedLevelCount()));
     return pick(generator);

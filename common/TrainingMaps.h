@@ -12,4 +12,6 @@ public:
     // A map number drawn uniformly from 1 .. mapsOnOffer(passedLevelCount()) by a freshly seeded
     // minimal-standard generator.
     static int drawMapNumber();
+    // Tests and the simulator name the map instead of drawing it; 0 draws again.
+    static void setPickedMap(int mapNumber);
 };

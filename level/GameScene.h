@@ -6,6 +6,7 @@
 #include <array>
 #include <functional>
 #include <map>
+#include <memory>
 #include <optional>
 #include <set>
 #include <string>
@@ -139,6 +140,9 @@ public:
     int courseStep = 0;
     engine::Node* courseLayer = nullptr;
     engine::Rect courseTouchRect;
+    // The lesson step the overlay shows, null without one: a player that follows the lessons (the
+    // simulator) reads what to do from it. A new object for every step shown.
+    std::shared_ptr<const LessonStep> shownLessonStep;
     // --- in-level lessons (the dispatch is the hints' hook, `lessonDispatch`) ---
     // The lesson of a won level before bonus time; true when one shows (its tap goes on).
     bool endOfLevelCourse();

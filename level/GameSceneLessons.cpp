@@ -60,6 +60,7 @@ bool GameScene::endOfLevelCourse() {
 void GameScene::showLessonStep(const LessonStep& step) {
     removeLessonOverlay();
     courseLayer = lessonOverlay(step);
+    shownLessonStep = std::make_shared<const LessonStep>(step);
     addChild(courseLayer, kLessonZOrder);
     if (step.touch == LessonTouch::Pair)
         courseTouchRect = LessonRules::touchRect(lessonCellCentre(step.dragFrom), lessonCellCentre(step.dragTo), cellSide);
@@ -135,6 +136,7 @@ void GameScene::removeLessonOverlay() {
     if (courseLayer) courseLayer->removeFromParent();
     courseLayer = nullptr;
     courseTouchRect = Rect::ZERO;
+    shownLessonStep.reset();
 }
 
 bool GameScene::lessonCellOnBoard(int cell) const {

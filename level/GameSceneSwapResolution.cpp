@@ -82,9 +82,5 @@ void GameScene::accountSwap() {
         countLimit(1);
     }
     unschedule(kAutoTips);
-    if (courseLayer) {
-        courseLayer->removeFromParent();
-        courseLayer = nullptr;
-        courseTouchRect = Rect::ZERO;
-    }
+    removeLessonOverlay();
 }

@@ -3,6 +3,7 @@
 // properties use for targets, refill entries and bosses.
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "level/ElementType.h"
 
@@ -15,6 +16,8 @@ public:
     // Kind and status of a tile's piece name (tag 0); nothing for names outside the table,
     // the pearl creator included.
     static std::optional<ElementSpec> piece(const std::string& name);
+    // Every name piece() knows, in a fixed order (the pearl creator is not among them).
+    static const std::vector<std::string>& allPieces();
     // The kinds a "Target" entry may name ("FishRed", "Hedgehog", "IceBlock", ...).
     static std::optional<ElementType> target(const std::string& name);
     // The kinds an "Element" refill entry may name ("FishRed", "SadFish", "Hedgehog_0", ...).

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "engine/io/Settings.h"
-#include "tests/app/ProgramRun.h"
+#include "tests/support/ProgramRun.h"
 #include "tests/support/Harness.h"
 #include "tools/devserver/DevServer.h"
 

@@ -1,4 +1,5 @@
-// The level archive and the map file, built by marivell-assets and read back by the game.
+// The level archive and the map file, built by marivell-assets and read back by the game, over the
+// try-out documents kept with the tests.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -15,12 +16,14 @@
 #include "engine/io/Settings.h"
 #include "engine/io/ZipFile.h"
 #include "engine/tilemap/TMXTiledMap.h"
+#include "tests/support/TryOutAssets.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
 const fs::path kRepoAssets = fs::path(MARIVELL_SOURCE_DIR) / "assets";
+const fs::path kTryOut = test_assets::tryOutLevels();
 
 class DataFilesTest : public StoreTest {
 protected:
@@ -33,11 +36,13 @@ protected:
         ASSERT_TRUE(runAssetBuilder(source, out, settingsPath));
         engine::FileUtils::getInstance()->setSearchPaths({(out / "data").string()});
     }
+    // The asset sources with the try-out levels and map file.
+    fs::path tryOutSource() { return test_assets::writeTryOutSource(fs::path(writablePath()) / "tryout"); }
     fs::path out;
 };
 
 TEST_F(DataFilesTest, BuiltArchiveDeciphersToAZipOfTheLevelSources) {
-    build(kRepoAssets);
+    build(tryOutSource());
     std::string error;
     auto settings = engine::Settings::load((kRepoAssets / "settings.json").string(), &error);
     ASSERT_TRUE(settings) << error;
@@ -55,13 +60,13 @@ TEST_F(DataFilesTest, BuiltArchiveDeciphersToAZipOfTheLevelSources) {
     EXPECT_TRUE(zip->hasFile("data/training_2.tmx"));
 
     engine::Settings::setCurrent(*settings);
-    EXPECT_EQ(CommonUtils::getLevelInfo(1), readBytes(kRepoAssets / "levels" / "level_1.tmx"));
-    EXPECT_EQ(CommonUtils::getLevelInfo(2), readBytes(kRepoAssets / "levels" / "level_2.tmx"));
+    EXPECT_EQ(CommonUtils::getLevelInfo(1), readBytes(kTryOut / "level_1.tmx"));
+    EXPECT_EQ(CommonUtils::getLevelInfo(2), readBytes(kTryOut / "level_2.tmx"));
     for (int missing : {0, -1, 3}) EXPECT_EQ(CommonUtils::getLevelInfo(missing), "") << missing;
-    EXPECT_EQ(CommonUtils::getBinFileContents("levels.tmx.bin"), readBytes(kRepoAssets / "map" / "levels.tmx"));
+    EXPECT_EQ(CommonUtils::getBinFileContents("levels.tmx.bin"), readBytes(test_assets::tryOutMap()));
     const std::string training = CommonUtils::getTrainingInfo(MoveMode);
-    EXPECT_TRUE(training == readBytes(kRepoAssets / "levels" / "training_1.tmx") ||
-                training == readBytes(kRepoAssets / "levels" / "training_2.tmx"));
+    EXPECT_TRUE(training == readBytes(kTryOut / "training_1.tmx") ||
+                training == readBytes(kTryOut / "training_2.tmx"));
 
     // An archive zero-padded after its end record (rather than padded by its comment) reads too.
     const size_t end = archive.rfind(std::string("PK\x05\x06", 4));
@@ -72,7 +77,7 @@ TEST_F(DataFilesTest, BuiltArchiveDeciphersToAZipOfTheLevelSources) {
     std::fill(archive.begin() + static_cast<long>(end + 22), archive.end(), '\0');
     ASSERT_TRUE(Aes256Cbc::encrypt(key, iv, reinterpret_cast<uint8_t*>(archive.data()), archive.size()));
     writeBytes(out / "data" / "data.bin", archive);
-    EXPECT_EQ(CommonUtils::getLevelInfo(1), readBytes(kRepoAssets / "levels" / "level_1.tmx"));
+    EXPECT_EQ(CommonUtils::getLevelInfo(1), readBytes(kTryOut / "level_1.tmx"));
 
     EXPECT_TRUE(fs::exists(out / "settings.json"));
     EXPECT_TRUE(fs::exists(out / "localized" / "en" / "string.plist"));
@@ -80,7 +85,7 @@ TEST_F(DataFilesTest, BuiltArchiveDeciphersToAZipOfTheLevelSources) {
 }
 
 TEST_F(DataFilesTest, ShippedDocumentsReadBackAsTileMaps) {
-    build(kRepoAssets);
+    build(tryOutSource());
     engine::Settings::setCurrent(*engine::Settings::load((kRepoAssets / "settings.json").string(), nullptr));
     struct Case {
         std::string text;
@@ -92,8 +97,8 @@ TEST_F(DataFilesTest, ShippedDocumentsReadBackAsTileMaps) {
     const Case cases[] = {
         {CommonUtils::getLevelInfo(1), "Elements", 49, "Limit", "20"},
         {CommonUtils::getLevelInfo(2), "Elements", 68, "Type", "Time"},
-        {readBytes(kRepoAssets / "levels" / "training_1.tmx"), "Elements", 64, "Score", "3000,6000,9000"},
-        {readBytes(kRepoAssets / "levels" / "training_2.tmx"), "Elements", 72, "Score", "3500,7000,10500"},
+        {readBytes(kTryOut / "training_1.tmx"), "Elements", 64, "Score", "3000,6000,9000"},
+        {readBytes(kTryOut / "training_2.tmx"), "Elements", 72, "Score", "3500,7000,10500"},
         {CommonUtils::getBinFileContents("levels.tmx.bin"), "levels", 16, nullptr, nullptr},
     };
     for (const Case& c : cases) {
@@ -112,7 +117,7 @@ TEST_F(DataFilesTest, ShippedDocumentsReadBackAsTileMaps) {
 }
 
 TEST_F(DataFilesTest, DamagedOrForeignDataFilesReadAsNothing) {
-    build(kRepoAssets);
+    build(tryOutSource());
     engine::Settings::setCurrent(*engine::Settings::load((kRepoAssets / "settings.json").string(), nullptr));
     const fs::path archive = out / "data" / "data.bin";
     const std::string good = readBytes(archive);
@@ -122,7 +127,7 @@ TEST_F(DataFilesTest, DamagedOrForeignDataFilesReadAsNothing) {
         bool wholeBlocks;   // then it deciphers, to meaningless bytes
     };
     for (const Case& c : {Case{"truncated", good.substr(0, good.size() - 5), false},
-                          Case{"foreign file", readBytes(kRepoAssets / "levels" / "level_1.tmx").substr(0, 256), true},
+                          Case{"foreign file", readBytes(kTryOut / "level_1.tmx").substr(0, 256), true},
                           Case{"empty", "", false}}) {
         writeBytes(archive, c.bytes);
         EXPECT_EQ(CommonUtils::getLevelInfo(1), "") << c.what;

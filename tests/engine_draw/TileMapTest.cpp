@@ -98,8 +98,9 @@ TEST_F(TileMapTest, ObjectsKeepTheDocumentsValuesAndUnits) {
     EXPECT_EQ(map->getObjectGroup("Missing"), nullptr);
 }
 
-TEST_F(TileMapTest, ReadsTheShippedLevelDocument) {
-    std::string text = FileUtils::getInstance()->getStringFromFile("levels/level_1.tmx");
+TEST_F(TileMapTest, ReadsTheFirstTryOutLevelDocument) {
+    std::string text =
+        FileUtils::getInstance()->getStringFromFile(std::string(MARIVELL_SOURCE_DIR) + "/tests/support/levels/level_1.tmx");
     ASSERT_FALSE(text.empty());
     TMXTiledMap* map = TMXTiledMap::createWithXML(text);
     ASSERT_NE(map, nullptr);

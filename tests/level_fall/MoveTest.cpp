@@ -135,7 +135,7 @@ TEST_F(MoveTest, ASwappedButterflySitsOutTheTurnEvenWhenItSlidesBack) {
 TEST_F(MoveTest, OneSeedAndOneSwapPlayLevelSixTheSameWay) {
     std::string boards[2];
     for (std::string& board : boards) {
-        GameScene* scene = play(shippedLevel("level_6.tmx"), 5, 7);
+        GameScene* scene = play(levelFile("level_6.tmx"), 5, 7);
         ASSERT_NE(scene, nullptr);
         // The first swap the board offers that makes a run: every neighbour pair, left to right.
         const BoardState state = scene->boardState();

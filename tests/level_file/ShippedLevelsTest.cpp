@@ -1,4 +1,4 @@
-// The level and training documents that ship with the game read as complete levels.
+// The first try-out level and training documents (copies kept with the tests) read as complete levels.
 #include <fstream>
 #include <set>
 #include <sstream>
@@ -15,7 +15,7 @@ namespace {
 using ShippedLevelsTest = HarnessTest;
 
 std::string levelSource(const std::string& name) {
-    std::ifstream in(std::string(MARIVELL_SOURCE_DIR) + "/assets/levels/" + name, std::ios::binary);
+    std::ifstream in(std::string(MARIVELL_SOURCE_DIR) + "/tests/support/levels/" + name, std::ios::binary);
     std::ostringstream text;
     text << in.rdbuf();
     return text.str();

@@ -1,4 +1,4 @@
-// Level 6 as it ships: a fish takes the mark, a swap with its neighbour plays, and a swap across one
+// The showcase level 6 (a copy kept with the tests): a fish takes the mark, a swap with its neighbour plays, and a swap across one
 // of its walls bumps at no cost.
 #include "tests/level_play/BoardPlayFixture.h"
 
@@ -7,7 +7,7 @@ namespace {
 using ShippedLevelTest = BoardPlayTest;
 
 TEST_F(ShippedLevelTest, LevelSixSelectsSwapsAndBumpsAtItsWalls) {
-    GameScene* scene = openPlay(shippedLevel("level_6.tmx"), 5, 7);
+    GameScene* scene = openPlay(levelFile("level_6.tmx"), 5, 7);
     ASSERT_NE(scene, nullptr);
     const int columns = static_cast<int>(scene->boardSize.width);
     int open = -1, walled = -1, across = -1;

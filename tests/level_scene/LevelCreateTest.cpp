@@ -127,15 +127,15 @@ TEST(LevelKindsTest, MainAndFishKinds) {
     EXPECT_FALSE(GameScene::isMainElement(static_cast<ElementType>(45)));
 }
 
-TEST_F(LevelCreateTest, EveryShippedLevelOpens) {
-    const std::filesystem::path folder = std::filesystem::path(MARIVELL_SOURCE_DIR) / "assets" / "levels";
+TEST_F(LevelCreateTest, EveryTryOutLevelOpens) {
+    const std::filesystem::path folder = std::filesystem::path(MARIVELL_SOURCE_DIR) / "tests" / "support" / "levels";
     int opened = 0;
     for (const auto& entry : std::filesystem::directory_iterator(folder)) {
         const std::string name = entry.path().filename().string();
         if (name.rfind("level_", 0) != 0) continue;
         SCOPED_TRACE(name);
         const int number = std::stoi(name.substr(6));
-        GameScene* level = openLevel(shippedLevel(name), number - 1, 7);
+        GameScene* level = openLevel(levelFile(name), number - 1, 7);
         ASSERT_NE(level, nullptr);
         EXPECT_FALSE(level->busy);
         bool anyCell = false;
@@ -171,7 +171,7 @@ TEST_F(LevelCreateTest, TheBoardSettlesAndReadsAsText) {
 
 // Level 6 is the showcase: every piece and overlay kind of the format stands on its board.
 TEST_F(LevelCreateTest, LevelSixShowsEveryKind) {
-    GameScene* level = openLevel(shippedLevel("level_6.tmx"), 5, 7);
+    GameScene* level = openLevel(levelFile("level_6.tmx"), 5, 7);
     ASSERT_NE(level, nullptr);
     std::set<int> kinds;
     std::set<int> fishStatuses;

@@ -59,10 +59,6 @@ std::string LevelSceneTest::levelFile(const std::string& name) {
     return readText(std::string(MARIVELL_SOURCE_DIR) + "/tests/support/levels/" + name);
 }
 
-std::string LevelSceneTest::shippedLevel(const std::string& name) {
-    return readText(std::string(MARIVELL_SOURCE_DIR) + "/assets/levels/" + name);
-}
-
 void LevelSceneTest::useLevelText(const std::string& tmxText) {
     LevelSource::setLevelTexts([tmxText](int) { return tmxText; });
     LevelSource::setTrainingTexts([tmxText](TrainingType) { return tmxText; });

@@ -27,10 +27,9 @@ protected:
     // The lessons of the first levels stay off unless a test sets this before opening its level.
     bool withLessons = false;
 
-    // The text of tests/support/levels/<name>.
+    // The text of tests/support/levels/<name>: small fixtures, and copies of the first try-out levels
+    // (level 6 is the showcase of every kind), which stay put while the shipped set changes.
     static std::string levelFile(const std::string& name);
-    // The text of assets/levels/<name>.
-    static std::string shippedLevel(const std::string& name);
 
     // Every level number reads `tmxText` from now on; training maps too.
     void useLevelText(const std::string& tmxText);

@@ -5,13 +5,16 @@
 #include "engine/base/Director.h"
 #include "engine/base/EventDispatcher.h"
 #include "engine/core/Format.h"
+#include "engine/ui/ControlButton.h"
 #include "level/GameScene.h"
+#include "level/LessonRules.h"
 #include "level/MoveSearch.h"
 #include "level/TargetLayer.h"
 
 namespace {
 
 constexpr float kFrame = 1.0f / 60;
+constexpr int kDragSteps = 4;
 
 bool panelShows(const GameScene& scene) {
     const auto& children = scene.getChildren();
@@ -19,12 +22,28 @@ bool panelShows(const GameScene& scene) {
                        [](engine::Node* child) { return dynamic_cast<TargetLayer*>(child) != nullptr; });
 }
 
+void touch(engine::EventTouch::EventCode code, const engine::Vec2& point) {
+    engine::Director::getInstance()->getEventDispatcher()->dispatchTouch(code, 0, point);
+}
+
+void tap(const engine::Vec2& point) {
+    touch(engine::EventTouch::EventCode::BEGAN, point);
+    touch(engine::EventTouch::EventCode::ENDED, point);
+}
+
+void drag(const engine::Vec2& from, const engine::Vec2& to) {
+    touch(engine::EventTouch::EventCode::BEGAN, from);
+    for (int i = 1; i <= kDragSteps; ++i)
+        touch(engine::EventTouch::EventCode::MOVED, from + (to - from) * (static_cast<float>(i) / kDragSteps));
+    touch(engine::EventTouch::EventCode::ENDED, to);
+}
+
 // A tap in the screen's corner, away from the box in the middle.
-void tapCorner() {
-    engine::EventDispatcher* events = engine::Director::getInstance()->getEventDispatcher();
-    const engine::Vec2 corner(1, 1);
-    events->dispatchTouch(engine::EventTouch::EventCode::BEGAN, 0, corner);
-    events->dispatchTouch(engine::EventTouch::EventCode::ENDED, 0, corner);
+const engine::Vec2 kCorner(1, 1);
+
+engine::Vec2 cellCentre(const GameScene& scene, int cell) {
+    if (cell < 0 || cell >= static_cast<int>(scene.blocks.size())) return engine::Vec2::ZERO;
+    return scene.pieceLayer->convertToWorldSpace(scene.blocks[cell].position);
 }
 
 }  // namespace
@@ -36,15 +55,18 @@ SimRun LevelSimulator::play() {
     double idleSince = 0;
     while (true) {
         GameScene* scene = scene_();
-        // The simulator does not follow the lessons yet: it plays their levels without them.
-        if (scene) scene->lessonsOff = true;
+        if (scene) noteDecision(*scene);
         if (scene && scene->playEnd != PlayEnd::None) return finish(scene, playEndName(scene->playEnd));
         if (moves_ >= options_.moveCap || clock_ >= options_.timeCap || clock_ - idleSince >= options_.idleCap)
             return finish(scene, "cap");
+        if (scene && followLesson(*scene)) {
+            idleSince = clock_;
+            continue;
+        }
         // The box of new piece kinds waits for one tap, as a player gives it.
-        if (scene && scene->courseLayer && scene->courseLayer != tappedOverlay_) {
+        if (scene && scene->courseLayer && !scene->shownLessonStep && scene->courseLayer != tappedOverlay_) {
             tappedOverlay_ = scene->courseLayer;
-            tapCorner();
+            tap(kCorner);
         }
         if (!scene || !offersMove(*scene)) {
             advance(kFrame);
@@ -53,7 +75,7 @@ SimRun LevelSimulator::play() {
         // Thinking takes the clock along in one step: a time level counts it against the player.
         advance(options_.thinkSeconds);
         scene = scene_();
-        if (!scene || !offersMove(*scene)) continue;
+        if (!scene || !offersMove(*scene) || scene->shownLessonStep) continue;
         const MoveHint hint = MoveSearch::find(scene->boardState(), scene->swapBarriers, scene->exchangeArmed());
         if (!hint.found()) return finish(scene, playEndName(PlayEnd::NoMove));
         scene->selectedCell = hint.from;
@@ -61,6 +83,34 @@ SimRun LevelSimulator::play() {
         ++moves_;
         idleSince = clock_;
     }
+}
+
+bool LevelSimulator::followLesson(GameScene& scene) {
+    const std::shared_ptr<const LessonStep> step = scene.shownLessonStep;
+    if (!step || !scene.courseLayer || step == followedStep_) return false;
+    // A player reads the step first; what it shows may have gone meanwhile.
+    advance(options_.thinkSeconds);
+    if (scene_() != &scene || scene.shownLessonStep != step) return true;
+    followedStep_ = step;
+    switch (step->touch) {
+    case LessonTouch::Tap:
+        tap(kCorner);
+        break;
+    case LessonTouch::Pair:
+        drag(cellCentre(scene, step->dragFrom), cellCentre(scene, step->dragTo));
+        ++moves_;
+        break;
+    case LessonTouch::Cell:
+        tap(cellCentre(scene, step->tapCell));
+        break;
+    case LessonTouch::Button: {
+        const auto button = scene.propButtons.find(step->prop);
+        if (button != scene.propButtons.end())
+            tap(button->second->getParent()->convertToWorldSpace(button->second->getPosition()));
+        break;
+    }
+    }
+    return true;
 }
 
 bool LevelSimulator::offersMove(const GameScene& scene) const {
@@ -72,12 +122,36 @@ void LevelSimulator::advance(float seconds) {
     clock_ += seconds;
 }
 
-SimRun LevelSimulator::finish(const GameScene* scene, const std::string& result) const {
-    SimRun run{result, moves_, 0, 0};
-    if (scene) {
-        run.score = scene->currentScore;
-        if (result == "won") run.stars = starsFor(scene->currentScore, scene->starScores);
+int LevelSimulator::movesUsed(const GameScene& scene) const {
+    // The moves the limit counted (an Exchange swap is free); a time level counts the swaps.
+    return scene.limitType == LimitMove ? scene.movesUsed : moves_;
+}
+
+void LevelSimulator::noteDecision(const GameScene& scene) {
+    // A won level goes on into bonus time, which adds to the score and spends the limit left.
+    if (decided_ || scene.endState < 2) return;
+    decided_ = true;
+    decision_.moves = movesUsed(scene);
+    decision_.seconds = scene.elapsedTime;
+    decision_.checkScore = scene.currentScore;
+}
+
+SimRun LevelSimulator::finish(const GameScene* scene, const std::string& result) {
+    SimRun run;
+    run.result = result;
+    run.moves = moves_;
+    if (!scene) return run;
+    run.moves = movesUsed(*scene);
+    run.score = scene->currentScore;
+    run.seconds = scene->elapsedTime;
+    run.checkScore = scene->currentScore;
+    if (decided_) {
+        run.moves = decision_.moves;
+        run.seconds = decision_.seconds;
+        run.checkScore = decision_.checkScore;
     }
+    if (result == "won" || scene->targetType == TargetTraining) run.stars = starsFor(scene->currentScore, scene->starScores);
+    run.light = scene->trainingLights;
     return run;
 }
 

@@ -1,8 +1,15 @@
-// marivell-sim: plays a level headless by always taking the hint move and prints each run's end.
+// marivell-sim: plays levels or a training map headless by always taking the hint move (and
+// following the lessons shown) and prints each run's end; --csv writes one line per run.
 //
-//   marivell-sim --level N [--seed S] [--runs K] [--think T] [--assets DIR] [--settings F]
+//   marivell-sim (--level N | --levels A-B|A,B,... | --training N) [--seed S] [--runs K] [--think T]
+//                [--limit N] [--csv FILE] [--assets DIR] [--settings F]
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <iostream>
 #include <optional>
 #include <string>
@@ -10,74 +17,37 @@
 
 #include "app/LevelLoading.h"
 #include "app/LoadingScene.h"
+#include "common/CommonUtils.h"
+#include "common/TrainingMaps.h"
 #include "desktop/Options.h"
 #include "desktop/Startup.h"
 #include "engine/base/Director.h"
+#include "engine/core/Format.h"
+#include "engine/core/Ref.h"
 #include "engine/io/Settings.h"
 #include "engine/net/Downloader.h"
 #include "engine/net/HttpClient.h"
 #include "level/GameScene.h"
+#include "level/LevelSource.h"
+#include "tools/sim/LevelLimit.h"
 #include "tools/sim/LevelSimulator.h"
+#include "tools/sim/RunRecord.h"
+#include "tools/sim/SimArguments.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-struct SimArguments {
-    int level = 0;
-    uint32_t seed = 1;
-    int runs = 1;
-    float think = 2.5f;
-    std::string assets;
-    std::string settings;
-};
-
-constexpr const char* kUsage =
-    "usage: marivell-sim --level N [--seed S] [--runs K] [--think T] [--assets DIR] [--settings F]\n";
-
-std::optional<long> number(const std::string& text, long low, long high) {
-    char* end = nullptr;
-    const long value = std::strtol(text.c_str(), &end, 10);
-    if (text.empty() || *end != '\0' || value < low || value > high) return std::nullopt;
-    return value;
+// The splash that opens the training map, as the training screen opens it.
+engine::Scene* trainingLoading() {
+    LoadingScene* loading = engine::createAutoreleased<LoadingScene>();
+    if (loading) loading->loader = [loading] { loading->nextScene = GameScene::create(MoveMode); };
+    return loading;
 }
 
-std::optional<SimArguments> parse(const std::vector<std::string>& args, std::string* error) {
-    SimArguments parsed;
-    for (size_t i = 0; i < args.size(); ++i) {
-        const std::string& name = args[i];
-        if (i + 1 >= args.size()) {
-            *error = name + " needs a value";
-            return std::nullopt;
-        }
-        const std::string& value = args[++i];
-        std::optional<long> n;
-        if (name == "--level" && (n = number(value, 1, 800))) parsed.level = static_cast<int>(*n);
-        else if (name == "--seed" && (n = number(value, 0, 4294967295L))) parsed.seed = static_cast<uint32_t>(*n);
-        else if (name == "--runs" && (n = number(value, 1, 100000))) parsed.runs = static_cast<int>(*n);
-        else if (name == "--think") {
-            char* end = nullptr;
-            parsed.think = std::strtof(value.c_str(), &end);
-            if (value.empty() || *end != '\0' || !(parsed.think >= 0 && parsed.think <= 600)) {
-                *error = "--think takes seconds from 0 to 600";
-                return std::nullopt;
-            }
-        } else if (name == "--assets") parsed.assets = value;
-        else if (name == "--settings") parsed.settings = value;
-        else {
-            *error = "unknown or bad argument " + name + " " + value;
-            return std::nullopt;
-        }
-    }
-    if (parsed.level == 0) {
-        *error = "--level is required";
-        return std::nullopt;
-    }
-    return parsed;
-}
-
-// One run in a fresh player's folder of its own, thrown away afterwards.
-std::optional<SimRun> runOnce(const SimArguments& args, uint32_t seed, const std::string& programFolder,
+// One run in a fresh player's folder of its own, thrown away afterwards. `level` is 0 on the
+// training map.
+std::optional<SimRun> runOnce(const SimArguments& args, int level, uint32_t seed, const std::string& programFolder,
                               std::string* error) {
     std::error_code ec;
     std::string pattern = (fs::temp_directory_path(ec) / "marivell-sim-XXXXXX").string();
@@ -90,7 +60,7 @@ std::optional<SimRun> runOnce(const SimArguments& args, uint32_t seed, const std
     options.assets = args.assets;
     options.settings = args.settings;
     options.data = pattern;
-    options.level = args.level;
+    options.level = level;
     options.seed = seed;
     std::optional<SimRun> run;
     if (applyOptions(options, programFolder, error)) {
@@ -101,9 +71,17 @@ std::optional<SimRun> runOnce(const SimArguments& args, uint32_t seed, const std
         settings.shareHost = "127.0.0.1:1";
         engine::Settings::setCurrent(settings);
 
+        if (args.limit > 0) {
+            const int limit = args.limit;
+            LevelSource::setLevelTexts([limit](int number) {
+                const std::string text = CommonUtils::getLevelInfo(number);
+                return withLimit(text, limit).value_or(text);
+            });
+        }
+        TrainingMaps::setPickedMap(args.training);
         startGame();
         auto* director = engine::Director::getInstance();
-        director->replaceScene(LevelLoading::create(args.level - 1, false, false, false));
+        director->replaceScene(level ? LevelLoading::create(level - 1, false, false, false) : trainingLoading());
         SimOptions simOptions;
         simOptions.thinkSeconds = args.think;
         LevelSimulator simulator([director] { return dynamic_cast<GameScene*>(director->getRunningScene()); },
@@ -118,28 +96,93 @@ std::optional<SimRun> runOnce(const SimArguments& args, uint32_t seed, const std
     return run;
 }
 
+// The run in a child process of its own: the game keeps its players' stores and models in
+// singletons, so a run in this process would start from what the runs before it left there.
+std::optional<SimRun> runApart(const SimArguments& args, int level, uint32_t seed, const std::string& programFolder,
+                               std::string* error) {
+    int pipeEnds[2];
+    if (pipe(pipeEnds) != 0) {
+        *error = "cannot make a pipe";
+        return std::nullopt;
+    }
+    std::cout.flush();
+    const pid_t pid = fork();
+    if (pid < 0) {
+        *error = "cannot start a run";
+        return std::nullopt;
+    }
+    if (pid == 0) {
+        close(pipeEnds[0]);
+        std::string failure;
+        const std::optional<SimRun> run = runOnce(args, level, seed, programFolder, &failure);
+        const std::string answer = run ? run->result + "\n" + runCsvLine(runRecord(level, args.training, seed, *run))
+                                       : "error\n" + failure;
+        const bool written = write(pipeEnds[1], answer.data(), answer.size()) == static_cast<ssize_t>(answer.size());
+        _exit(written ? 0 : 1);
+    }
+    close(pipeEnds[1]);
+    std::string answer;
+    char buffer[512];
+    for (ssize_t n; (n = read(pipeEnds[0], buffer, sizeof buffer)) > 0;) answer.append(buffer, static_cast<size_t>(n));
+    close(pipeEnds[0]);
+    int status = 0;
+    waitpid(pid, &status, 0);
+    const size_t newline = answer.find('\n');
+    const std::string result = answer.substr(0, newline);
+    const std::string rest = newline == std::string::npos ? "" : answer.substr(newline + 1);
+    if (result == "error") {
+        *error = rest;
+        return std::nullopt;
+    }
+    const std::optional<RunRecord> record = parseRunCsvLine(rest);
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0 || !record) {
+        *error = engine::format("the run of seed %u ended without its result", seed);
+        return std::nullopt;
+    }
+    return SimRun{result,         record->moves,      record->finalScore, record->stars,
+                  record->seconds, record->checkScore, record->light};
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     std::string error;
-    const auto args = parse(std::vector<std::string>(argv + 1, argv + argc), &error);
+    const auto args = parseSimArguments(std::vector<std::string>(argv + 1, argv + argc), &error);
     if (!args) {
-        std::cerr << "marivell-sim: " << error << "\n" << kUsage;
+        std::cerr << "marivell-sim: " << error << "\n" << kSimUsage;
         return 2;
+    }
+    std::ofstream csv;
+    if (!args->csv.empty()) {
+        csv.open(args->csv, std::ios::binary | std::ios::trunc);
+        if (!csv) {
+            std::cerr << "marivell-sim: cannot write " << args->csv << "\n";
+            return 2;
+        }
+        csv << kRunCsvHeader << "\n";
     }
     std::error_code ec;
     const std::string programFolder = fs::canonical("/proc/self/exe", ec).parent_path().string();
-    std::vector<SimRun> runs;
-    for (int i = 0; i < args->runs; ++i) {
-        const uint32_t seed = args->seed + static_cast<uint32_t>(i);
-        const std::optional<SimRun> run = runOnce(*args, seed, programFolder, &error);
-        if (!run) {
-            std::cerr << "marivell-sim: " << error << "\n";
-            return 2;
+    const std::vector<int> levels = args->training ? std::vector<int>{0} : args->levels;
+    for (const int level : levels) {
+        std::vector<SimRun> runs;
+        for (int i = 0; i < args->runs; ++i) {
+            const uint32_t seed = args->seed + static_cast<uint32_t>(i);
+            const std::optional<SimRun> run = runApart(*args, level, seed, programFolder, &error);
+            if (!run) {
+                std::cerr << "marivell-sim: " << error << "\n";
+                return 2;
+            }
+            std::cout << LevelSimulator::runLine(seed, *run) << std::endl;
+            if (csv.is_open()) csv << runCsvLine(runRecord(level, args->training, seed, *run)) << "\n" << std::flush;
+            runs.push_back(*run);
         }
-        std::cout << LevelSimulator::runLine(seed, *run) << std::endl;
-        runs.push_back(*run);
+        if (levels.size() > 1) std::cout << "level=" << level << " ";
+        std::cout << LevelSimulator::summaryLine(runs) << std::endl;
     }
-    std::cout << LevelSimulator::summaryLine(runs) << std::endl;
+    if (csv.is_open() && !csv) {
+        std::cerr << "marivell-sim: cannot write " << args->csv << "\n";
+        return 2;
+    }
     return 0;
 }
