@@ -2,8 +2,6 @@
 
 #include <vector>
 
-#include "engine/base/Director.h"
-#include "engine/scene/Scene.h"
 #include "screens/ExchangeFishLayer.h"
 #include "screens/FishingHelpLayer.h"
 #include "screens/FishingLayer.h"
@@ -13,13 +11,6 @@
 using namespace engine;
 
 namespace {
-
-bool addToRunningScene(Node* screen) {
-    Scene* scene = Director::getInstance()->getRunningScene();
-    if (!scene || !screen) return false;
-    scene->addChild(screen);
-    return true;
-}
 
 // The pond itself, without the help a first visit puts over it (its tutorial step stays open).
 FishingLayer* pondWithoutHelp() {

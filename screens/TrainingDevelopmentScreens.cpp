@@ -15,17 +15,8 @@ using namespace engine;
 namespace {
 
 template <class Screen>
-bool openOverRunningScene() {
-    Scene* scene = Director::getInstance()->getRunningScene();
-    Screen* screen = scene ? createAutoreleased<Screen>() : nullptr;
-    if (!screen) return false;
-    scene->addChild(screen);
-    return true;
-}
-
-template <class Screen>
 void add(const std::string& name) {
-    registerDevelopmentScreen(name, ScreenPlace::Alone, [] { return openOverRunningScene<Screen>(); });
+    registerDevelopmentScreen(name, ScreenPlace::Alone, [] { return addToRunningScene(createAutoreleased<Screen>()); });
 }
 
 }  // namespace
@@ -33,7 +24,7 @@ void add(const std::string& name) {
 void registerTrainingDevelopmentScreens() {
     add<LoginOutLayer>("account");
     registerDevelopmentScreen("training", ScreenPlace::Alone, [] {
-        if (!openOverRunningScene<TrainingLayer>()) return false;
+        if (!addToRunningScene(createAutoreleased<TrainingLayer>())) return false;
         // The page itself, without the help a first visit opens over it ("--show training-help").
         for (Node* page : Director::getInstance()->getRunningScene()->getChildren())
             if (dynamic_cast<TrainingLayer*>(page))

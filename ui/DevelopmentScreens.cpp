@@ -17,14 +17,6 @@ struct Screen {
     std::function<bool()> open;
 };
 
-// A popup of this folder over the running scene.
-bool addToRunningScene(Node* built) {
-    Scene* scene = Director::getInstance()->getRunningScene();
-    if (!scene || !built) return false;
-    scene->addChild(built);
-    return true;
-}
-
 std::vector<Screen>& screens() {
     static std::vector<Screen> known = {
         {"settings", ScreenPlace::Alone, [] { return addToRunningScene(SettingLayer::create()); }},
@@ -63,4 +55,11 @@ bool showDevelopmentScreen(const std::string& name) {
     const Screen* screen = find(name);
     if (!screen || !Director::getInstance()->getRunningScene()) return false;
     return screen->open();
+}
+
+bool addToRunningScene(Node* screen) {
+    Scene* scene = Director::getInstance()->getRunningScene();
+    if (!scene || !screen) return false;
+    scene->addChild(screen);
+    return true;
 }

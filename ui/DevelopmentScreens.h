@@ -6,6 +6,10 @@
 #include <string>
 #include <vector>
 
+namespace engine {
+class Node;
+}
+
 enum class ScreenPlace {
     Alone,       // over an empty scene
     OverLevel,   // over the level opened with --level, once its board has settled
@@ -26,3 +30,6 @@ bool developmentScreenNeedsLevel(const std::string& name);
 // Opens the named screen; false when the name is unknown, no scene runs or the screen cannot be
 // built. A screen over a level may show itself only frames later.
 bool showDevelopmentScreen(const std::string& name);
+
+// Adds a built screen over the running scene; false when there is no scene or no screen.
+bool addToRunningScene(engine::Node* screen);
