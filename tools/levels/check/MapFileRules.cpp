@@ -26,6 +26,24 @@ std::string slotName(int slot) {
     return "chest " + std::to_string(chest);
 }
 
+// The slot tile's "Type" that shows the slot's kind in Tiled.
+const char* tileType(MapNodeKind kind) {
+    switch (kind) {
+    case MapNodeStep: return "step";
+    case MapNodeTime: return "time";
+    case MapNodeBoss: return "boss";
+    case MapNodeBox: return "chest";
+    }
+    return "";
+}
+
+std::string tileOf(const engine::TMXTiledMap& map, const engine::ValueMap& object) {
+    const auto gid = object.find("gid");
+    if (gid == object.end()) return "";
+    const engine::Value tile = map.getPropertiesForGID(gid->second.asUnsignedInt());
+    return tile.getType() == engine::Value::Type::MAP ? text(tile.asValueMap(), "Type") : "";
+}
+
 }  // namespace
 
 float catalogButtonHeight() {
@@ -61,6 +79,8 @@ Violations checkMapFile(const std::string& document, float buttonHeight) {
         // Tile objects keep their lower edge in y.
         if (place.y - place.height < 0 || place.y > height) add("place", where + "outside the map's height");
         if (text(object, "name") != slotName(slot)) add("name", where + "named \"" + text(object, "name") + "\", not \"" + slotName(slot) + "\"");
+        const char* kind = tileType(map_slots::kMapNodeKinds[size_t(slot)]);
+        if (tileOf(*map, object) != kind) add("tile", where + "a \"" + tileOf(*map, object) + "\" tile, not \"" + kind + "\"");
         const float centre = map_slots::placeSlot(slot, count, place, height).centre.y;
         if (slot > 0 && centre < lastCentre + place.height + kMinimumGap)
             add("rise", where + "its button is less than its height and 20 above the one before");
