@@ -3,6 +3,8 @@
 #include <filesystem>
 #include <fstream>
 
+#include "level/PieceKinds.h"
+#include "level/PieceNames.h"
 #include "tools/levels/LevelDesign.h"
 #include "tools/levels/MapFile.h"
 #include "tools/levels/PieceCatalog.h"
@@ -34,9 +36,15 @@ bool addDocuments(const DesignFolder& folder, const std::string& tableName, cons
 }
 
 std::string piecesPicture() {
-    std::vector<std::string> labels;
-    for (const CatalogTile& tile : PieceCatalog::tiles()) labels.push_back(tile.token == "." ? "random" : tile.token);
-    return TilePictures::labelledTiles(labels, TmxWriter::kTilesetColumns, TmxWriter::kCellSide, TmxWriter::kCellSide);
+    std::vector<TilePictures::Tile> tiles;
+    for (const CatalogTile& tile : PieceCatalog::tiles()) {
+        const std::optional<ElementSpec> spec = PieceNames::piece(tile.name);
+        TilePictures::Style style = TilePictures::Style::Overlay;
+        if (spec && (spec->type == SadFish || spec->type == ColorfulFish)) style = TilePictures::Style::Modifier;
+        else if (spec && PieceKinds::fillsCell(spec->type, spec->status)) style = TilePictures::Style::Filled;
+        tiles.push_back({tile.token == "." ? "random" : tile.token, style});
+    }
+    return TilePictures::labelledTiles(tiles, TmxWriter::kTilesetColumns, TmxWriter::kCellSide, TmxWriter::kCellSide);
 }
 
 }  // namespace

@@ -102,5 +102,7 @@ std::string MapFile::document(const MapLayout& layout) {
 }
 
 std::string MapFile::slotsPicture(const MapLayout& layout) {
-    return TilePictures::labelledTiles(slotTypes(), int(slotTypes().size()), layout.objectWidth, layout.objectHeight);
+    std::vector<TilePictures::Tile> tiles;
+    for (const std::string& type : slotTypes()) tiles.push_back({type, TilePictures::Style::Filled});
+    return TilePictures::labelledTiles(tiles, int(tiles.size()), layout.objectWidth, layout.objectHeight);
 }

@@ -51,13 +51,14 @@ void appendChunk(std::string& out, const char* type, const std::string& data) {
 
 }  // namespace
 
-std::string TilePictures::png(int width, int height, const std::vector<unsigned char>& rgb) {
+std::string TilePictures::png(int width, int height, const std::vector<unsigned char>& rgba) {
     // Each row starts with filter type 0.
+    const size_t rowBytes = size_t(width) * 4;
     std::vector<unsigned char> raw;
-    raw.reserve(size_t(height) * (size_t(width) * 3 + 1));
+    raw.reserve(size_t(height) * (rowBytes + 1));
     for (int y = 0; y < height; ++y) {
         raw.push_back(0);
-        raw.insert(raw.end(), rgb.begin() + long(y) * width * 3, rgb.begin() + long(y + 1) * width * 3);
+        raw.insert(raw.end(), rgba.begin() + long(size_t(y) * rowBytes), rgba.begin() + long(size_t(y + 1) * rowBytes));
     }
     uLongf packedSize = compressBound(uLong(raw.size()));
     std::string packed(packedSize, '\0');
@@ -68,58 +69,70 @@ std::string TilePictures::png(int width, int height, const std::vector<unsigned 
     std::string header;
     appendBigEndian(header, uint32_t(width));
     appendBigEndian(header, uint32_t(height));
-    header += std::string("\x08\x02\x00\x00\x00", 5);   // 8-bit RGB, no interlace
+    header += std::string("\x08\x06\x00\x00\x00", 5);   // 8-bit RGBA, no interlace
     appendChunk(out, "IHDR", header);
     appendChunk(out, "IDAT", packed);
     appendChunk(out, "IEND", "");
     return out;
 }
 
-std::string TilePictures::labelledTiles(const std::vector<std::string>& labels, int columns, int width, int height) {
-    const int count = int(labels.size());
+std::string TilePictures::labelledTiles(const std::vector<Tile>& tiles, int columns, int width, int height) {
+    const int count = int(tiles.size());
     const int pictureWidth = columns * width;
     const int pictureHeight = (count + columns - 1) / columns * height;
-    std::vector<unsigned char> rgb(size_t(pictureWidth) * size_t(pictureHeight) * 3, 0);
-    auto paint = [&](int x, int y, unsigned char r, unsigned char g, unsigned char b) {
-        unsigned char* pixel = &rgb[(size_t(y) * size_t(pictureWidth) + size_t(x)) * 3];
-        pixel[0] = r;
-        pixel[1] = g;
-        pixel[2] = b;
+    std::vector<unsigned char> rgba(size_t(pictureWidth) * size_t(pictureHeight) * 4, 0);
+    struct Colour {
+        unsigned char r, g, b;
     };
+    auto paint = [&](int x, int y, Colour c) {
+        unsigned char* pixel = &rgba[(size_t(y) * size_t(pictureWidth) + size_t(x)) * 4];
+        pixel[0] = c.r;
+        pixel[1] = c.g;
+        pixel[2] = c.b;
+        pixel[3] = 255;
+    };
+    const Colour ink{20, 20, 30};
     for (int i = 0; i < count; ++i) {
+        const Tile& tile = tiles[size_t(i)];
         const int left = i % columns * width;
         const int top = i / columns * height;
-        // Light colours that differ from tile to tile, with a dark frame.
-        const unsigned char r = static_cast<unsigned char>(150 + (i * 67) % 100);
-        const unsigned char g = static_cast<unsigned char>(150 + (i * 31) % 100);
-        const unsigned char b = static_cast<unsigned char>(150 + (i * 89) % 100);
+        // Light colours that differ from tile to tile.
+        const Colour fill{static_cast<unsigned char>(150 + (i * 67) % 100), static_cast<unsigned char>(150 + (i * 31) % 100),
+                          static_cast<unsigned char>(150 + (i * 89) % 100)};
+        const int label = std::max(1, int(tile.label.size()));
+        // Overlay and modifier labels sit in a band of their own, smaller than a piece's.
+        const int band = height / 4;
+        const int maxScale = tile.style == Style::Filled ? 6 : std::max(1, (band - 4) / kGlyphHeight);
+        const int scale = std::max(1, std::min((width - 8) / (label * (kGlyphWidth + 1)), maxScale));
+        const int textHeight = kGlyphHeight * scale;
+        const int textTop = tile.style == Style::Filled    ? top + (height - textHeight) / 2
+                            : tile.style == Style::Overlay ? top + 4 + (band - 4 - textHeight) / 2
+                                                           : top + height - band + (band - 4 - textHeight) / 2;
         for (int y = 0; y < height; ++y) {
             for (int x = 0; x < width; ++x) {
-                const bool frame = x < 2 || y < 2 || x >= width - 2 || y >= height - 2;
-                if (frame) paint(left + x, top + y, 40, 40, 60);
-                else paint(left + x, top + y, r, g, b);
+                const bool frame = x < 3 || y < 3 || x >= width - 3 || y >= height - 3;
+                const bool inBand = tile.style == Style::Overlay ? y < band : y >= height - band;
+                if (tile.style == Style::Filled) paint(left + x, top + y, frame ? Colour{40, 40, 60} : fill);
+                else if (frame && tile.style == Style::Overlay) paint(left + x, top + y, Colour{fill.r, fill.g, 60});
+                else if (inBand && x > 3 && x < width - 4) paint(left + x, top + y, fill);
             }
         }
-        const std::string& label = labels[size_t(i)];
-        const int length = int(label.size());
-        const int scale = std::max(1, std::min((width - 8) / std::max(1, length * (kGlyphWidth + 1)), 6));
-        const int textWidth = length * (kGlyphWidth + 1) * scale - scale;
+        const int textWidth = int(tile.label.size()) * (kGlyphWidth + 1) * scale - scale;
         const int x0 = left + (width - textWidth) / 2;
-        const int y0 = top + (height - kGlyphHeight * scale) / 2;
-        for (int c = 0; c < length; ++c) {
-            const auto glyph = glyphs().find(label[size_t(c)]);
+        for (size_t c = 0; c < tile.label.size(); ++c) {
+            const auto glyph = glyphs().find(tile.label[c]);
             if (glyph == glyphs().end()) continue;
             for (int gy = 0; gy < kGlyphHeight; ++gy) {
                 for (int gx = 0; gx < kGlyphWidth; ++gx) {
-                    if (glyph->second[size_t(gy)][gx] != '#') continue;
+                    if (glyph->second[size_t(gy)][size_t(gx)] != '#') continue;
                     for (int sy = 0; sy < scale; ++sy) {
                         for (int sx = 0; sx < scale; ++sx) {
-                            paint(x0 + (c * (kGlyphWidth + 1) + gx) * scale + sx, y0 + gy * scale + sy, 20, 20, 30);
+                            paint(x0 + (int(c) * (kGlyphWidth + 1) + gx) * scale + sx, textTop + gy * scale + sy, ink);
                         }
                     }
                 }
             }
         }
     }
-    return png(pictureWidth, pictureHeight, rgb);
+    return png(pictureWidth, pictureHeight, rgba);
 }

@@ -6,10 +6,20 @@
 
 class TilePictures {
 public:
-    // A picture of `columns` tiles a row, each tile side × height, filled with a colour picked from
-    // its index and labelled with its text (lower-case letters, digits and ". - = _").
-    static std::string labelledTiles(const std::vector<std::string>& labels, int columns, int width, int height);
+    enum class Style {
+        Filled,     // a piece that fills its cell: a full square, the label in the middle
+        Overlay,    // a piece over or under another: a frame, the label at the top, see-through
+        Modifier,   // a mark on the cell's fish: see-through, the label at the bottom
+    };
+    struct Tile {
+        std::string label;   // lower-case letters, digits and ". - = _"
+        Style style = Style::Filled;
+    };
 
-    // A PNG file of 8-bit RGB pixels, row by row.
-    static std::string png(int width, int height, const std::vector<unsigned char>& rgb);
+    // A picture of `columns` tiles a row, each width × height, coloured by its index and labelled,
+    // so that the pieces stacked on one cell all stay readable in the editor.
+    static std::string labelledTiles(const std::vector<Tile>& tiles, int columns, int width, int height);
+
+    // A PNG file of 8-bit RGBA pixels, row by row.
+    static std::string png(int width, int height, const std::vector<unsigned char>& rgba);
 };
