@@ -175,6 +175,8 @@ protected:
                 continue;
             }
             if (scene->playEnd != PlayEnd::None) continue;
+            // Past the last step only the first levels must go on to their win.
+            if (!level.mustWin && shown.size() >= level.steps.size()) break;
             const MoveHint move = MoveSearch::find(scene->boardState(), scene->swapBarriers, false);
             if (!move.found()) break;
             dragCell(move.from, move.to);
@@ -191,7 +193,9 @@ class LessonRunTest : public LessonPlayTest, public ::testing::WithParamInterfac
 
 TEST_P(LessonRunTest, TheLessonPlaysThroughOnTheShippedLevel) {
     const LessonLevel& level = kLevels[std::get<0>(GetParam())];
-    EXPECT_EQ(play(level, std::get<1>(GetParam())), level.steps);
+    EXPECT_EQ(play(level, std::get<1>(GetParam())), level.steps)
+        << "the play ended " << (game() ? playEndName(game()->playEnd) : "refused") << " at lesson step "
+        << (game() ? game()->courseStep : 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(LessonLevels, LessonRunTest,
