@@ -48,7 +48,7 @@ struct MapText {
         const int tilesHigh = int(std::ceil((slots.size() * kStep + 200) / 64));
         const float height = float(tilesHigh) * 64;
         std::ostringstream out;
-        out << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<map version=\"1.8\" orientation=\"orthogonal\" width=\""
+        out << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<map version=\"1.8\" orientation=\"orthogonal\" renderorder=\"right-down\" infinite=\"0\" nextlayerid=\"2\" nextobjectid=\"855\" width=\""
             << tilesWide << "\" height=\"" << tilesHigh << "\" tilewidth=\"64\" tileheight=\"64\">\n <tileset firstgid=\"1\" name=\"slots\">\n";
         const char* const types[] = {"step", "time", "boss", "chest"};
         for (int id = 0; id < 4; ++id)

@@ -43,6 +43,8 @@ Violations checkTraining(const CheckedLevel& level, int mapNumber) {
     if (!threeAscendingScores(level))
         out.push_back({where, "score", "\"" + level.property("Score") + "\" is not three ascending positive scores"});
     if (!fitsBoardArea(level)) out.push_back({where, "size", "the board does not fit 9 × 9"});
+    const std::string missing = missingTiledAttribute(level.mapTag);
+    if (!missing.empty()) out.push_back({where, "tiled", "the map element lacks " + missing});
     if (!boardBuilds(level)) out.push_back({where, "board", "the board building makes no cell or finds no colour"});
     checkMechanisms(level, where, out);
     return out;

@@ -4,6 +4,7 @@
 #include "engine/render/SpriteCatalog.h"
 #include "engine/tilemap/TMXTiledMap.h"
 #include "map/MapSlots.h"
+#include "tools/levels/check/CheckedLevel.h"
 
 namespace map_file_rules {
 namespace {
@@ -59,6 +60,8 @@ Violations checkMapFile(const std::string& document, float buttonHeight) {
         add("read", "no tile map with a \"levels\" group");
         return out;
     }
+    const std::string missing = missingTiledAttribute(mapElement(document));
+    if (!missing.empty()) add("tiled", "the map element lacks " + missing);
     const engine::ValueVector& objects = group->getObjects();
     if (objects.size() != size_t(map_slots::kSlotCount))
         add("objects", std::to_string(objects.size()) + " objects, not one per slot (" + std::to_string(map_slots::kSlotCount) + ")");
