@@ -11,6 +11,8 @@ void checkLessonBoard(const CheckedLevel& level, int levelNumber, Violations& ou
     const std::string where = levelPlace(levelNumber);
     if (level.columns != kMaxSide || level.rows != kMaxSide) out.push_back({where, "lesson", "the board is not 9 × 9"});
     if (level.hasProperty("Props")) out.push_back({where, "lesson", "a level booster would change the board first"});
+    // The first lesson rings the target icons, and a score goal has none.
+    if (level.targetType != TargetCollect) out.push_back({where, "lesson", "a lesson level without collect targets"});
     for (const LevelObject& object : level.objects) {
         if (object.spec.type == Random) {
             out.push_back({where, "lesson", "a Random cell at cell " + std::to_string(object.cell)});
