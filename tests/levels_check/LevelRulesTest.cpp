@@ -15,6 +15,8 @@ namespace {
 
 using LevelRulesTest = HarnessTest;
 
+constexpr const char* kTiledAttributes = " renderorder=\"right-down\" infinite=\"0\" nextlayerid=\"2\" nextobjectid=\"1\"";
+
 // A 5 × 5 collect level of random cells; cases change what they break.
 struct Document {
     int tile = 84;
@@ -35,8 +37,13 @@ struct Document {
             doc.tiles.emplace_back(name);
             doc.objects.push_back({int(doc.tiles.size()), double(column * tile), 0});
         }
-        return doc.text();
+        // The attributes Tiled writes and the level reader ignores.
+        std::string text = doc.text();
+        const std::string orientation = "orientation=\"orthogonal\"";
+        if (tiled) text.replace(text.find(orientation), orientation.size(), orientation + kTiledAttributes);
+        return text;
     }
+    bool tiled = true;
 };
 
 std::set<std::string> rulesBroken(const Violations& found) {
@@ -74,6 +81,7 @@ TEST_F(LevelRulesTest, EachDocumentBreaksOnlyItsRule) {
         {"a 2 × 2 piece over empty cells", 4, [](Document& d) { setRow(d, 3, ". . Random Random Random"), setRow(d, 4, "Dolphin . Random Random Random"); }, ""},
         {"ten columns", 4, [](Document& d) { for (auto& r : d.rows) r += " Random Random Random Random Random"; }, "size"},
         {"80-point tiles", 4, [](Document& d) { d.tile = 80; }, "tiled"},
+        {"a map element Tiled did not write", 4, [](Document& d) { d.tiled = false; }, "tiled"},
         {"a moves slot with a Type", 4, [](Document& d) { d.properties["Type"] = "Time", d.properties["Limit"] = "90"; }, "kind"},
         {"a time slot without Type", 9, [](Document&) {}, "kind"},
         {"a boss slot without a boss", 15, [](Document&) {}, "kind"},

@@ -25,6 +25,7 @@ struct SlotLine {
     float width = 200;
     float height = kButtonHeight;
     std::string name;
+    int gid = 1;   // the slot tile: step, time, boss, chest
 };
 
 struct MapText {
@@ -38,6 +39,7 @@ struct MapText {
             line.centre = 100 + kStep * float(slot);
             const bool level = map_slots::isLevel(map_slots::kMapNodeKinds[size_t(slot)]);
             line.name = level ? std::to_string(map_slots::levelsBefore(slot) + 1) : "chest " + std::to_string(++chest);
+            line.gid = int(map_slots::kMapNodeKinds[size_t(slot)]);
             slots.push_back(line);
         }
     }
@@ -46,12 +48,17 @@ struct MapText {
         const int tilesHigh = int(std::ceil((slots.size() * kStep + 200) / 64));
         const float height = float(tilesHigh) * 64;
         std::ostringstream out;
-        out << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<map version=\"1.8\" orientation=\"orthogonal\" width=\""
-            << tilesWide << "\" height=\"" << tilesHigh << "\" tilewidth=\"64\" tileheight=\"64\">\n <objectgroup name=\"levels\">\n";
+        out << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<map version=\"1.8\" orientation=\"orthogonal\" renderorder=\"right-down\" infinite=\"0\" nextlayerid=\"2\" nextobjectid=\"855\" width=\""
+            << tilesWide << "\" height=\"" << tilesHigh << "\" tilewidth=\"64\" tileheight=\"64\">\n <tileset firstgid=\"1\" name=\"slots\">\n";
+        const char* const types[] = {"step", "time", "boss", "chest"};
+        for (int id = 0; id < 4; ++id)
+            out << "  <tile id=\"" << id << "\"><properties><property name=\"Type\" value=\"" << types[id]
+                << "\"/></properties></tile>\n";
+        out << " </tileset>\n <objectgroup name=\"levels\">\n";
         int id = 1;
         for (const SlotLine& slot : slots) {
             // centre = height − y + height / 2 for a tile object whose y is its lower edge.
-            out << "  <object id=\"" << id++ << "\" name=\"" << slot.name << "\" gid=\"1\" x=\"" << slot.x << "\" y=\""
+            out << "  <object id=\"" << id++ << "\" name=\"" << slot.name << "\" gid=\"" << slot.gid << "\" x=\"" << slot.x << "\" y=\""
                 << height - slot.centre + slot.height / 2 << "\" width=\"" << slot.width << "\" height=\"" << slot.height
                 << "\"/>\n";
         }
@@ -74,6 +81,7 @@ TEST_F(MapFileRulesTest, EachFileBreaksOnlyItsRule) {
         {"a button out of the chart", [](MapText& m) { m.slots[7].x = 600; }, "place"},
         {"a button over the one before", [](MapText& m) { m.slots[7].centre -= 20; }, "rise"},
         {"a chest named as a level", [](MapText& m) { m.slots[15].name = "15"; }, "name"},
+        {"a boss drawn as a time level", [](MapText& m) { m.slots[14].gid = 2; }, "tile"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

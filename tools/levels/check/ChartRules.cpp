@@ -19,6 +19,8 @@ constexpr int kSoonUses = 3;
 constexpr int kUses = 10;
 constexpr int kBossKinds = 12;
 constexpr int kColourLessons = 3;   // levels 1-3 may bring several colours
+constexpr size_t kFirstColours = 5;   // the first lesson board shows five, the sixth comes on level 2 or 3
+constexpr size_t kColours = 6;
 
 int keyOf(ElementType kind) { return BoardBuilder::newElementKey({kind, 0, 0}); }
 
@@ -68,11 +70,21 @@ void checkIntroduced(const Chart& chart, const std::vector<std::string>& introdu
         std::set<int> groups, colours;
         for (int key : keys) (isColourKey(key) ? colours : groups).insert(kindGroup(key));
         if (!colours.empty() && number > kColourLessons) report.add(number, "introduction", "a colour first placed after level 3");
+        if (number == 1 && colours.size() != kFirstColours)
+            report.add(number, "introduction", std::to_string(colours.size()) + " colours, not five");
         if (groups.size() > 1) report.add(number, "introduction", "more than one new kind: " + keyList(groups));
         const bool boss = chart.levels[i].targetType == TargetBoss;
         if (!groups.empty() && (content_rules::isLessonLevel(number) || boss))
             report.add(number, "introduction", std::string("a new kind on a ") + (boss ? "boss" : "lesson") + " level");
     }
+}
+
+void checkAllColours(const Chart& chart, const ChartReport& report) {
+    std::set<int> colours;
+    for (size_t i = 0; i < chart.introduced.size() && int(i) < kColourLessons; ++i)
+        for (int key : chart.introduced[i]) colours.insert(isColourKey(key) ? key : 0);
+    colours.erase(0);
+    if (colours.size() != kColours) report.add(kColourLessons, "introduction", "levels 1-3 place " + std::to_string(colours.size()) + " colours, not all six");
 }
 
 void checkReuse(const Chart& chart, const ChartReport& report) {
@@ -190,6 +202,7 @@ Violations checkChart(const Chart& chart, const std::vector<std::string>& introd
     Violations out;
     const ChartReport report{out};
     checkIntroduced(chart, introduces, report);
+    checkAllColours(chart, report);
     checkReuse(chart, report);
     checkColoursAndBosses(chart, report);
     checkEverythingOccurs(chart, out);

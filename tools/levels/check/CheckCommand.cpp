@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <iostream>
 
+#include "engine/core/Ref.h"
 #include "tools/levels/Commands.h"
 #include "tools/levels/RepositoryPaths.h"
 #include "tools/levels/check/LevelSceneLoadCheck.h"
@@ -30,5 +31,7 @@ int runCheck(const std::vector<std::string>& args) {
         return scene->accepts(text, number, training);
     });
     for (const Violation& violation : found) std::cout << violation.line() << "\n";
+    // No frame runs here to let the documents read go.
+    engine::AutoreleasePool::getInstance().drain();
     return found.empty() ? 0 : 1;
 }

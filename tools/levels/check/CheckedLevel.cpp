@@ -28,12 +28,27 @@ int CheckedLevel::countOnBoard(ElementType kind) const {
     }));
 }
 
+std::string mapElement(const std::string& text) {
+    const size_t start = text.find("<map ");
+    const size_t end = start == std::string::npos ? start : text.find('>', start);
+    return end == std::string::npos ? std::string() : text.substr(start, end - start + 1);
+}
+
+std::string missingTiledAttribute(const std::string& mapTag) {
+    for (const char* attribute : {"orientation=\"orthogonal\"", "renderorder=\"right-down\"", "infinite=\"0\"",
+                                  "nextlayerid=\"", "nextobjectid=\""}) {
+        if (mapTag.find(attribute) == std::string::npos) return attribute;
+    }
+    return "";
+}
+
 std::optional<CheckedLevel> readCheckedLevel(const std::string& text, bool training,
                                              const NewElementCheck& isNewElement) {
     engine::TMXTiledMap* map = engine::TMXTiledMap::createWithXML(text);
     if (!map) return std::nullopt;
     CheckedLevel level;
     level.map = map;
+    level.mapTag = mapElement(text);
     level.columns = static_cast<int>(map->getMapSize().width);
     level.rows = static_cast<int>(map->getMapSize().height);
     PropsType booster = kNoBooster;

@@ -16,6 +16,7 @@
 
 struct CheckedLevel {
     engine::RefPtr<engine::TMXTiledMap> map;
+    std::string mapTag;   // the document's <map …> element as written
     int columns = 0;
     int rows = 0;
     GameLimitType limitType = LimitMove;
@@ -38,6 +39,12 @@ struct CheckedLevel {
     bool placesOnBoard(ElementType kind) const { return countOnBoard(kind) > 0; }
     bool refills(ElementType kind) const { return refill.count(kind) != 0; }
 };
+
+// The <map …> element of a document's text; "" when there is none.
+std::string mapElement(const std::string& text);
+// The attributes a map saved by Tiled carries that the reader ignores: orthogonal, right-down,
+// not infinite, with its next layer and object ids; the first one missing, or "".
+std::string missingTiledAttribute(const std::string& mapTag);
 
 // Reads a level (or, with `training`, a training map) from its text; nothing when the text is no
 // tile map. `isNewElement` is asked by the board building as the level scene asks the key store.

@@ -11,6 +11,8 @@ void checkLessonBoard(const CheckedLevel& level, int levelNumber, Violations& ou
     const std::string where = levelPlace(levelNumber);
     if (level.columns != kMaxSide || level.rows != kMaxSide) out.push_back({where, "lesson", "the board is not 9 × 9"});
     if (level.hasProperty("Props")) out.push_back({where, "lesson", "a level booster would change the board first"});
+    // The first lesson rings the target icons, and a score goal has none.
+    if (level.targetType != TargetCollect) out.push_back({where, "lesson", "a lesson level without collect targets"});
     for (const LevelObject& object : level.objects) {
         if (object.spec.type == Random) {
             out.push_back({where, "lesson", "a Random cell at cell " + std::to_string(object.cell)});
@@ -43,6 +45,8 @@ Violations checkTraining(const CheckedLevel& level, int mapNumber) {
     if (!threeAscendingScores(level))
         out.push_back({where, "score", "\"" + level.property("Score") + "\" is not three ascending positive scores"});
     if (!fitsBoardArea(level)) out.push_back({where, "size", "the board does not fit 9 × 9"});
+    const std::string missing = missingTiledAttribute(level.mapTag);
+    if (!missing.empty()) out.push_back({where, "tiled", "the map element lacks " + missing});
     if (!boardBuilds(level)) out.push_back({where, "board", "the board building makes no cell or finds no colour"});
     checkMechanisms(level, where, out);
     return out;

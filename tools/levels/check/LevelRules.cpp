@@ -30,6 +30,8 @@ void checkSize(const CheckedLevel& level, const Report& report) {
         report.add("size", std::to_string(level.columns) + " × " + std::to_string(level.rows) + " cells, not 1-9 a side");
     const engine::Size tile = level.map->getTileSize();
     if (tile.width != kCellSide || tile.height != kCellSide) report.add("tiled", "tiles are not 84 × 84");
+    const std::string missing = missingTiledAttribute(level.mapTag);
+    if (!missing.empty()) report.add("tiled", "the map element lacks " + missing);
     if (!boardBuilds(level)) report.add("board", "the board building makes no cell or finds no colour");
 }
 

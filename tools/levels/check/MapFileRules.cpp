@@ -4,6 +4,7 @@
 #include "engine/render/SpriteCatalog.h"
 #include "engine/tilemap/TMXTiledMap.h"
 #include "map/MapSlots.h"
+#include "tools/levels/check/CheckedLevel.h"
 
 namespace map_file_rules {
 namespace {
@@ -26,6 +27,24 @@ std::string slotName(int slot) {
     return "chest " + std::to_string(chest);
 }
 
+// The slot tile's "Type" that shows the slot's kind in Tiled.
+const char* tileType(MapNodeKind kind) {
+    switch (kind) {
+    case MapNodeStep: return "step";
+    case MapNodeTime: return "time";
+    case MapNodeBoss: return "boss";
+    case MapNodeBox: return "chest";
+    }
+    return "";
+}
+
+std::string tileOf(const engine::TMXTiledMap& map, const engine::ValueMap& object) {
+    const auto gid = object.find("gid");
+    if (gid == object.end()) return "";
+    const engine::Value tile = map.getPropertiesForGID(gid->second.asUnsignedInt());
+    return tile.getType() == engine::Value::Type::MAP ? text(tile.asValueMap(), "Type") : "";
+}
+
 }  // namespace
 
 float catalogButtonHeight() {
@@ -41,6 +60,8 @@ Violations checkMapFile(const std::string& document, float buttonHeight) {
         add("read", "no tile map with a \"levels\" group");
         return out;
     }
+    const std::string missing = missingTiledAttribute(mapElement(document));
+    if (!missing.empty()) add("tiled", "the map element lacks " + missing);
     const engine::ValueVector& objects = group->getObjects();
     if (objects.size() != size_t(map_slots::kSlotCount))
         add("objects", std::to_string(objects.size()) + " objects, not one per slot (" + std::to_string(map_slots::kSlotCount) + ")");
@@ -61,6 +82,8 @@ Violations checkMapFile(const std::string& document, float buttonHeight) {
         // Tile objects keep their lower edge in y.
         if (place.y - place.height < 0 || place.y > height) add("place", where + "outside the map's height");
         if (text(object, "name") != slotName(slot)) add("name", where + "named \"" + text(object, "name") + "\", not \"" + slotName(slot) + "\"");
+        const char* kind = tileType(map_slots::kMapNodeKinds[size_t(slot)]);
+        if (tileOf(*map, object) != kind) add("tile", where + "a \"" + tileOf(*map, object) + "\" tile, not \"" + kind + "\"");
         const float centre = map_slots::placeSlot(slot, count, place, height).centre.y;
         if (slot > 0 && centre < lastCentre + place.height + kMinimumGap)
             add("rise", where + "its button is less than its height and 20 above the one before");

@@ -60,10 +60,14 @@ Violations checkFileNames(const std::string& levelsDir) {
     return out;
 }
 
-chart_rules::Chart readChart(const std::string& levelsDir, Violations& out) {
+chart_rules::Chart readChart(const std::string& levelsDir, Violations& out, NewElementCheck isNewElement) {
     chart_rules::Chart chart;
     chart_rules::MetKinds met;
-    const NewElementCheck meets = [&met](int key) { return met.insert(key).second; };
+    // The kinds met are kept here as well, for the training maps, whichever store answers.
+    const NewElementCheck meets = [&met, &isNewElement](int key) {
+        const bool fresh = met.insert(key).second;
+        return isNewElement ? isNewElement(key) : fresh;
+    };
     std::set<int> offers;
     for (int map = 1; map <= kTrainingCount; ++map) offers.insert(chart_rules::trainingOfferedAt(map));
     if (offers.count(0)) chart.metAfter[0] = met;

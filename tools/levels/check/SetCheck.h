@@ -23,8 +23,9 @@ std::string readFileText(const std::string& path);
 // Exactly level_1 … level_800 and training_1 … training_22, no other document.
 Violations checkFileNames(const std::string& levelsDir);
 
-// Reads levels 1 … 800 in order into a chart, as a fresh player meets them; levels that do not
-// read are reported and left out (the chart is then incomplete).
-chart_rules::Chart readChart(const std::string& levelsDir, Violations& out);
+// Reads levels 1 … 800 in order into a chart, as a fresh player meets them (`isNewElement` is
+// the key store they meet kinds in; a null one keeps a store of its own); levels that do not read
+// are reported and left out (the chart is then incomplete).
+chart_rules::Chart readChart(const std::string& levelsDir, Violations& out, NewElementCheck isNewElement = {});
 
 Violations checkSet(const SetSources& sources, const LoadCheck& loadCheck);
