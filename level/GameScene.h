@@ -418,6 +418,8 @@ private:
     void applyStartProp(PropsType type);
     // The first settle and, on a time level, the clock.
     void startPlay();
+    // The new-piece box's rows, scaled down when they would not all show in the course box.
+    static engine::Node* fittedBoxContent(engine::Node* content);
     void playBonusBanner();
     engine::FiniteTimeAction* raiseLimitLabel(float seconds);
     void spendBonusLimit(int flights);
