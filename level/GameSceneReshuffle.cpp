@@ -9,7 +9,6 @@
 #include "level/GameScene.h"
 #include "level/MoveSearch.h"
 #include "level/ReshuffleRules.h"
-#include "level/RunRules.h"
 
 using namespace engine;
 
@@ -57,6 +56,7 @@ void GameScene::blockRefresh(bool showNotice) {
 bool GameScene::moveStandsAfterFall(const BoardState& dealt) const {
     RandomEngine dryRun = randomEngine;
     const FallResult fall = FallRules::fall(dealt, fallContext(), refillState(), dryRun);
-    // A run standing after the fall clears in the chain check, and the board is looked at again.
-    return MoveSearch::find(fall.board, swapBarriers, exchangeArmed()).found() || !RunRules::findRuns(fall.board).empty();
+    // A run standing without a move is not enough: once the chain check has cleared it, the board
+    // is as likely as not to starve again.
+    return MoveSearch::find(fall.board, swapBarriers, exchangeArmed()).found();
 }
