@@ -234,7 +234,10 @@ void SignInLayer::signNextDay(Ref* sender) {
         restoreDates(begin, latest);
         return showMessage("SignInFailed");
     }
-    grantDay(sender, next.day);
+    if (!grantDay(sender, next.day)) {
+        restoreDates(begin, latest);
+        showMessage("SignInFailed");
+    }
 }
 
 void SignInLayer::restartCycle() {
@@ -268,23 +271,29 @@ void SignInLayer::fullSignInBtnTouchUpInside(Ref* sender, Control::EventType) {
         restoreDates(begin, latest);
         return showMessage("SignInFailed");
     }
-    grantDay(sender, day);
+    if (!grantDay(sender, day)) {
+        // A day that cannot be given costs nothing.
+        Props::changeNumOfProps(currency, price, true);
+        restoreDates(begin, latest);
+        showMessage("SignInFailed");
+    }
 }
 
 void SignInLayer::restoreDates(int64_t begin, int64_t latest) {
-    // A refused write has already changed the value held in memory: both are put back, and only a
-    // value that differs is written.
+    // A date written before a later step was refused is put back; only a value that differs is
+    // written.
     if (Server::getCheckInBeginDate() != begin) Server::setCheckInBeginDate(begin, false);
     if (Server::getLatestCheckInDate() != latest) Server::setLatestCheckInDate(latest, false);
 }
 
-void SignInLayer::grantDay(Ref* sender, int day) {
-    if (auto* button = dynamic_cast<ControlButton*>(sender)) button->setEnabled(false);
+bool SignInLayer::grantDay(Ref* sender, int day) {
     const RewardMap reward = Reward::checkIn(static_cast<unsigned>(day));
-    Props::changeNumOfProps(reward);
+    if (!Props::changeNumOfProps(reward)) return false;
+    if (auto* button = dynamic_cast<ControlButton*>(sender)) button->setEnabled(false);
     GetProps::fullShow(reward);
     Achievement::getInstance()->setRealized(SignAchievement, day);
     refresh(false);
+    return true;
 }
 
 void SignInLayer::refresh(bool signOnEntry) {

@@ -123,6 +123,10 @@ void TaskLayer::claim(size_t index, const Vec2& buttonTop) {
     if (rowState(info.realized.value(), info.rewarded.value(), condition) != RewardRowState::Claimable) return;
     if (!Task::getInstance()->rewardTask(info.type)) return;
     const RewardMap reward = Reward::task(info.type);
-    Props::changeNumOfProps(reward);
+    if (!Props::changeNumOfProps(reward)) {
+        // Nothing granted, nothing taken.
+        Task::getInstance()->returnTaskReward(info.type);
+        return;
+    }
     GetProps::popShow(reward, buttonTop, nullptr);
 }
