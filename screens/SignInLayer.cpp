@@ -35,6 +35,7 @@ constexpr float kPairShift = 170;
 constexpr float kButtonFontSize = 36;
 constexpr float kButtonTextY = 42;
 const Size kButtonSize(280, 80);
+constexpr float kCountdownGap = 12;   // between the countdown and the button under it
 constexpr float kCountFontSize = 22;
 constexpr float kHeadingFontSize = 24;
 constexpr float kHeadingPadding = 90;
@@ -80,7 +81,8 @@ bool SignInLayer::init() {
         if (shown.state == SignInState::Signed) {
             signWait = static_cast<float>(latest + kDay - now);
             Scale9Sprite* box = makeCountdownBox(signWait);
-            box->setPosition(button->getPositionX(), button->getPositionY() + kButtonSize.height / 2 + kCountdownBoxSize.height / 2);
+            box->setPosition(button->getPositionX(),
+                             button->getPositionY() + kButtonSize.height / 2 + kCountdownGap + kCountdownBoxSize.height / 2);
             box->setName("Countdown");
             contentNode->addChild(box);
             schedule([this](float dt) { countDown(dt); }, 1.0f, "TimeCount");
