@@ -6,6 +6,7 @@
 #include "app/LoadingScene.h"
 #include "common/AudioEngine.h"
 #include "common/CommonUtils.h"
+#include "common/InfoUtils.h"
 #include "engine/base/Director.h"
 #include "engine/base/EventDispatcher.h"
 #include "engine/base/GLView.h"
@@ -37,7 +38,10 @@ AppDelegate::ServerLink AppDelegate::defaultServerLink() {
 
 AppDelegate::AppDelegate(ServerLink server) : _server(std::move(server)) {}
 
-AppDelegate::~AppDelegate() { AudioEngine::end(); }
+AppDelegate::~AppDelegate() {
+    AudioEngine::end();
+    InfoUtils::getInstance()->flushDigests();
+}
 
 void AppDelegate::initGLContextAttrs() {
     GLContextAttrs attrs;
@@ -100,6 +104,8 @@ void AppDelegate::applicationDidEnterBackground() {
     AudioEngine::pauseBackgroundMusic();
     AudioEngine::pauseAllEffects();
     director->getEventDispatcher()->dispatchCustomEvent(kEnterBackgroundEvent);
+    // After the models' own saves at this event: the game may be killed in the background.
+    InfoUtils::getInstance()->flushDigests();
     _server.disconnect();
 }
 

@@ -32,7 +32,10 @@ bool overSettledLevel(std::function<void(GameScene*)> show) {
     scheduler->schedule(
         [scheduler, show](float) {
             auto* level = dynamic_cast<GameScene*>(Director::getInstance()->getRunningScene());
-            if (!level || !boardSettled(level)) return;
+            if (!level) return;
+            // The popups come after the box of new pieces, which a player taps away first.
+            level->closeNewElementBox();
+            if (!boardSettled(level)) return;
             scheduler->unschedule(kWaitKey, &kWaitTarget);
             show(level);
         },

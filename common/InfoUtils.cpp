@@ -86,16 +86,49 @@ Value InfoUtils::valueForKey(const std::string& store, const std::string& key) {
     return found == info.values.end() ? Value() : found->second;
 }
 
+// A refused write leaves the store as it was, in memory as on disk: a later write of another key must
+// not carry the refused value to the file.
 bool InfoUtils::setValueForKey(const std::string& store, const std::string& key, const Value& value) {
-    Info& info = getInfo(store);
-    info.values[key] = value;
-    return save(info);
+    return setValues(getInfo(store), {{key, value}});
+}
+
+bool InfoUtils::setStringsForKeys(const std::string& store,
+                                  const std::vector<std::pair<std::string, std::string>>& texts) {
+    std::vector<std::pair<std::string, Value>> values;
+    for (const auto& [key, text] : texts) values.emplace_back(key, Value(CommonUtils::encrypt(text.c_str())));
+    return setValues(getInfo(store), values);
+}
+
+bool InfoUtils::setValues(Info& info, const std::vector<std::pair<std::string, Value>>& values) {
+    std::vector<std::pair<std::string, std::optional<Value>>> before;
+    for (const auto& [key, value] : values) {
+        auto found = info.values.find(key);
+        before.emplace_back(key, found == info.values.end() ? std::nullopt : std::optional<Value>(found->second));
+        info.values[key] = value;
+    }
+    if (save(info)) return true;
+    // Back in reverse, so a key given twice ends as it was before the first.
+    for (auto it = before.rbegin(); it != before.rend(); ++it) {
+        if (it->second) info.values[it->first] = std::move(*it->second);
+        else info.values.erase(it->first);
+    }
+    return false;
 }
 
 bool InfoUtils::clearFile(const std::string& store) {
     Info& info = getInfo(store);
+    ValueMap before = std::move(info.values);
     info.values.clear();
-    return save(info);
+    if (save(info)) return true;
+    info.values = std::move(before);
+    return false;
+}
+
+bool InfoUtils::flushDigests() {
+    if (!_digestsUnflushed) return true;
+    if (!UserDefault::getInstance()->flush()) return false;
+    _digestsUnflushed = false;
+    return true;
 }
 
 bool InfoUtils::save(Info& info) {
@@ -112,13 +145,16 @@ bool InfoUtils::save(Info& info) {
     }
     const bool written = atomicWriteFile(info.path, bytes);
     // A write can also fail after its rename (the folder sync), with the new file already in place:
-    // the new digest must then follow it. It never vouches for a file this write did not put there.
+    // the new digest then follows it and the write counts as done, since the file now holds it. The
+    // digest never vouches for a file this write did not put there.
     const bool inPlace = written || FileUtils::getInstance()->getStringFromFile(info.path) == bytes;
     if (inPlace) settings->setStringForKey(info.recordName, digest);
     settings->deleteValueForKey(pendingKey);
     // When the new file is in place the settings are not flushed again: the pending digest already
-    // on disk vouches for it, and the next read or write makes it the digest of record, so a second
-    // flush would only cost two more fsyncs. A digest that vouches for no file is withdrawn at once.
-    if (!inPlace) settings->flush();
-    return written;
+    // on disk vouches for it, and the next read, write or flushDigests makes it the digest of record,
+    // so a second flush here would only cost two more fsyncs. A digest that vouches for no file is
+    // withdrawn at once.
+    if (inPlace) _digestsUnflushed = true;
+    else settings->flush();
+    return inPlace;
 }

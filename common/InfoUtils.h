@@ -4,6 +4,8 @@
 // enciphered with the storage cipher. Every write rewrites the store's file at once.
 #include <string>
 #include <unordered_map>
+#include <utility>
+#include <vector>
 
 #include "engine/core/Value.h"
 
@@ -26,8 +28,15 @@ public:
     // A copy of the stored value; the null value when the key is absent.
     engine::Value valueForKey(const std::string& store, const std::string& key);
     bool setValueForKey(const std::string& store, const std::string& key, const engine::Value& value);
+    // Enciphers and stores several texts of one store in one write: all of them, or none.
+    bool setStringsForKeys(const std::string& store, const std::vector<std::pair<std::string, std::string>>& texts);
     // Empties the store and writes it; true when the file was written.
     bool clearFile(const std::string& store);
+    // A write that is refused (false) changes nothing, in memory or on disk.
+
+    // Writes the stored settings when a write left its digest pending, so the files on disk read
+    // as the digests of record say; for a clean quit and for going to the background.
+    bool flushDigests();
 
     // MD5 (lowercase hex) of the file's bytes followed by the device id.
     std::string getInfoToken(const std::string& path);
@@ -37,6 +46,8 @@ public:
 private:
     InfoUtils() = default;
     bool save(Info& info);
+    bool setValues(Info& info, const std::vector<std::pair<std::string, engine::Value>>& values);
 
     std::unordered_map<std::string, Info> _infos;
+    bool _digestsUnflushed = false;
 };

@@ -72,7 +72,7 @@ engine::Size screenSize() {
 
 // The game's launch; for --level, the level then opens through the loading scene in place of the
 // first scene (the map or the login, no life taken), with the --show screen over it; otherwise
-// for --show, the named screen stands alone over an empty scene.
+// for --show, the named screen stands alone over an empty scene once the handshake is answered.
 void startGameOrScreen(const DesktopOptions& options) {
     startGame();
     auto* director = Director::getInstance();
@@ -83,6 +83,9 @@ void startGameOrScreen(const DesktopOptions& options) {
         return;
     }
     if (options.show.empty()) return;
+    // Screens that follow the server clock are shown as a player sees them: after the launch's
+    // handshake has been answered (or has failed).
+    engine::HttpClient::getInstance()->waitForAll();
     director->replaceScene(engine::Scene::create());
     director->mainLoop(0);   // the empty scene takes over before the game's first scene can move on
     showDevelopmentScreen(options.show);

@@ -51,6 +51,14 @@ std::string screenList() {
     return list;
 }
 
+// The names of the screens that open alone, or of those that open over a level.
+std::string screenList(bool overLevel) {
+    std::string list;
+    for (const std::string& name : developmentScreenNames())
+        if (developmentScreenNeedsLevel(name) == overLevel) list += (list.empty() ? "" : ", ") + name;
+    return list;
+}
+
 // Takes an option's value (empty for a flag); false with `error` set when the value is not valid.
 using Apply = std::function<bool(DesktopOptions& options, const std::string& value, std::string* error)>;
 
@@ -121,7 +129,9 @@ const std::vector<OptionSpec>& optionTable() {
              *error = "--seed needs a number 0 … 4294967295, not \"" + value + "\"";
              return false;
          }},
-        {"--show", "SCREEN", "open one screen alone over an empty scene, or over the --level level: " + screenList(),
+        {"--show", "SCREEN",
+         "open one screen alone over an empty scene: " + screenList(false) +
+             "; or over the level of --level N, which these need: " + screenList(true),
          [](DesktopOptions& options, const std::string& value, std::string* error) {
              if (isDevelopmentScreen(value)) {
                  options.show = value;

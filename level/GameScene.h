@@ -133,6 +133,9 @@ public:
     void bossShot(const BossShot& shot, const std::vector<int>& cells);
     // The last step of the start sequence: the box of new piece kinds, or straight the first settle.
     void newElementBox(std::vector<ElementSpec> records);
+    static constexpr const char* kNewElementBoxName = "NewElementBox";
+    // Closes the box of new piece kinds, as a tap on it does; nothing when it is not open.
+    void closeNewElementBox();
     // Bonus time's steps (bonusStep) fly these.
     void bonusFlight(int cell);
     void bonusExcessFlight(int surplus);

@@ -178,6 +178,7 @@ void GameScene::newElementBox(std::vector<ElementSpec> records) {
     for (Node* child : content->getChildren()) child->setPosition(child->getPosition() + Vec2(-kBoxWidth / 2, height / 2));
 
     auto* veil = LayerColor::create(Color4B(0, 0, 0, kVeilOpacity));
+    veil->setName(kNewElementBoxName);
     courseLayer = veil;
     addChild(veil, kOverlayDepth);
     Node* box = Course::createCourseBoxNode(fittedBoxContent(content), false);
@@ -187,11 +188,7 @@ void GameScene::newElementBox(std::vector<ElementSpec> records) {
     auto* listener = EventListenerTouchOneByOne::create();
     listener->setSwallowTouches(true);
     listener->onTouchBegan = [](Touch*, Event*) { return true; };
-    listener->onTouchEnded = [this](Touch*, Event*) {
-        courseLayer->removeFromParent();
-        courseLayer = nullptr;
-        startPlay();
-    };
+    listener->onTouchEnded = [this](Touch*, Event*) { closeNewElementBox(); };
     getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener, veil);
 }
 
@@ -207,6 +204,13 @@ Node* GameScene::fittedBoxContent(Node* content) {
     holder->setContentSize(Size(size.width * scale, room));
     holder->addChild(content);
     return holder;
+}
+
+void GameScene::closeNewElementBox() {
+    if (!courseLayer || courseLayer->getName() != kNewElementBoxName) return;
+    courseLayer->removeFromParent();
+    courseLayer = nullptr;
+    startPlay();
 }
 
 void GameScene::startPlay() {

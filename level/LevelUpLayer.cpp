@@ -1,5 +1,8 @@
 #include "level/LevelUpLayer.h"
 
+#include <algorithm>
+#include <array>
+
 #include "common/AdUtils.h"
 #include "common/CommonUtils.h"
 #include "common/LocalLanguage.h"
@@ -22,8 +25,9 @@ constexpr float kPictureHeight = 880;
 constexpr float kTallScreenHeight = 1366;
 constexpr float kRowFontSize = 26;
 const Color4B kNewValueColour(252, 245, 25, 255);
-// Column x positions from the middle of the layer.
-constexpr float kIconX = -220, kNameX = -180, kOldX = -40, kArrowX = 90, kNewX = 180;
+// The space between the table's columns; the columns are as wide as their widest text, and the
+// table is centred on the layer.
+constexpr float kColumnGap = 24;
 
 struct Attributes {
     float collect = 1.0f, score = 1.0f, damage = 1.0f;
@@ -93,21 +97,35 @@ bool LevelUpLayer::init() {
 
     const float firstRow = picture->getPositionY() - picture->getContentSize().height / 2 - kRowGap;
     const auto texts = rowTexts(playerLevel);
+    // Columns: icon, name, old value, arrow, new value.
+    constexpr size_t kColumns = 5;
+    std::array<std::array<Node*, kColumns>, kRows> cells{};
+    std::array<float, kColumns> widths{};
     for (int i = 0; i < kRows; ++i) {
         const float y = firstRow - kRowGap * static_cast<float>(i);
-        auto* icon = Sprite::createWithSpriteFrameName(format("window-role-attribute%d.png", i));
-        icon->setPosition(middle + kIconX, y);
-        addChild(icon);
-        addChild(leftAligned(language->localizedString(format("RoleAttribute_%d", i)), Color4B::WHITE, middle + kNameX, y));
-        Label* before = leftAligned(texts[static_cast<size_t>(i)].first, Color4B::WHITE, middle + kOldX, y);
-        before->setName(format("Old%d", i));
-        addChild(before);
-        auto* arrow = Sprite::createWithSpriteFrameName("window-role-arrow.png");
-        arrow->setPosition(middle + kArrowX, y);
-        addChild(arrow);
-        Label* after = leftAligned(texts[static_cast<size_t>(i)].second, kNewValueColour, middle + kNewX, y);
-        after->setName(format("New%d", i));
-        addChild(after);
+        auto& row = cells[static_cast<size_t>(i)];
+        row[0] = Sprite::createWithSpriteFrameName(format("window-role-attribute%d.png", i));
+        row[1] = leftAligned(language->localizedString(format("RoleAttribute_%d", i)), Color4B::WHITE, 0, y);
+        row[1]->setName(format("Name%d", i));
+        row[2] = leftAligned(texts[static_cast<size_t>(i)].first, Color4B::WHITE, 0, y);
+        row[2]->setName(format("Old%d", i));
+        row[3] = Sprite::createWithSpriteFrameName("window-role-arrow.png");
+        row[4] = leftAligned(texts[static_cast<size_t>(i)].second, kNewValueColour, 0, y);
+        row[4]->setName(format("New%d", i));
+        for (size_t c = 0; c < kColumns; ++c) {
+            widths[c] = std::max(widths[c], row[c]->getContentSize().width);
+            row[c]->setPositionY(y);
+            addChild(row[c]);
+        }
+    }
+    float tableWidth = kColumnGap * (kColumns - 1);
+    for (float width : widths) tableWidth += width;
+    float left = middle - tableWidth / 2;
+    for (size_t c = 0; c < kColumns; ++c) {
+        // The pictures are centred in their columns, the texts start at their left.
+        const bool picture = c == 0 || c == 3;
+        for (auto& row : cells) row[c]->setPositionX(picture ? left + widths[c] / 2 : left);
+        left += widths[c] + kColumnGap;
     }
 
     auto* listener = EventListenerTouchOneByOne::create();

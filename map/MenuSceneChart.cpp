@@ -142,6 +142,7 @@ void MenuScene::addLevelMarks(Sprite* button, int slot, int passedCount) {
         Role* role = Role::getInstance();
         const RoleType inPlay = role->getNowRoleType();
         if (Node* face = Role::getRoleSprite(inPlay, role->getRoleLevel(inPlay), Small)) {
+            face->setAnchorPoint(Vec2::ANCHOR_MIDDLE);
             face->setPosition(badge->getContentSize().width / 2, badge->getContentSize().height / 2);
             badge->addChild(face);
         }

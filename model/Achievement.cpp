@@ -143,6 +143,19 @@ bool Achievement::rewardAchievement(AchievementType type) {
     return true;
 }
 
+bool Achievement::returnAchievementReward(AchievementType type) {
+    AchievementInfo* info = find(type);
+    if (!info || info->rewarded.value() < 1) return false;
+    const int32_t taken = info->rewarded.value();
+    info->rewarded.setValue(taken - 1);
+    if (!saveAchievements()) {
+        info->rewarded.setValue(taken);
+        return false;
+    }
+    Server::change(AchievementRewarded, std::to_string(type), std::to_string(taken - 1), true);
+    return true;
+}
+
 AchievementLevel Achievement::getAchievementLevel(unsigned rewarded) {
     return achievement_table::levelToShow(rewarded);
 }

@@ -30,6 +30,8 @@ public:
     // Takes the next level's reward when its condition is met. True when the new count was stored;
     // on false nothing changed. The caller grants the reward itself.
     bool rewardAchievement(AchievementType type);
+    // Gives back the last level's reward taken, when the caller could not grant it.
+    bool returnAchievementReward(AchievementType type);
 
     static AchievementLevel getAchievementLevel(unsigned rewarded);
     static unsigned getConditions(AchievementType type, AchievementLevel level);

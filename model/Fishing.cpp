@@ -53,19 +53,12 @@ void storeOne(const PondValue& value, int64_t number) {
     InfoUtils::getInstance()->setStringForKey(kStore, value.storeKey, std::to_string(number));
 }
 
-// Writes every value or none: after a refused write the earlier texts are put back, so a restart
-// can never bring back a harvested batch or lose a paid step.
+// Writes every value or none, in one write, so a restart can never bring back a harvested batch or
+// lose a paid step.
 bool storeAll(const std::vector<std::pair<const PondValue*, int64_t>>& values) {
-    InfoUtils* infos = InfoUtils::getInstance();
-    std::vector<std::pair<const PondValue*, std::string>> before;
-    for (const auto& [value, number] : values) {
-        before.emplace_back(value, infos->stringForKey(kStore, value->storeKey));
-        if (!infos->setStringForKey(kStore, value->storeKey, std::to_string(number))) {
-            for (const auto& [earlier, text] : before) infos->setStringForKey(kStore, earlier->storeKey, text);
-            return false;
-        }
-    }
-    return true;
+    std::vector<std::pair<std::string, std::string>> texts;
+    for (const auto& [value, number] : values) texts.emplace_back(value->storeKey, std::to_string(number));
+    return InfoUtils::getInstance()->setStringsForKeys(kStore, texts);
 }
 
 void queue(const PondValue& value, int64_t number, bool syncNow) {
@@ -123,7 +116,6 @@ unsigned Fishing::harvest() {
     const FishingRules::Pond pond = readPond();
     const int64_t now = Server::getServerTime();
     if (!FishingRules::canHarvest(pond, now)) return 0;
-    // The put day goes first: while it stands the batch is still in the pond.
     if (!storeAll({{&kPutDate, 0}, {&kPutNum, 0}, {&kFeedDate, 0}, {&kFeedDays, 0}})) return 0;
     queue(kPutNum, 0, false);
     queue(kPutDate, 0, false);

@@ -38,13 +38,7 @@ std::optional<int64_t> readNumber(const LifeValue& value) {
 }
 
 bool store(const LifeValue& value, const std::string& text, bool fromServer) {
-    InfoUtils* infos = InfoUtils::getInstance();
-    const std::string before = infos->stringForKey(kStore, value.storeKey);
-    if (!infos->setStringForKey(kStore, value.storeKey, text)) {
-        // The store keeps a failed write in memory; this run must not see a value that was refused.
-        infos->setStringForKey(kStore, value.storeKey, before);
-        return false;
-    }
+    if (!InfoUtils::getInstance()->setStringForKey(kStore, value.storeKey, text)) return false;
     if (!fromServer) Server::change(PlayerInfo, value.changeKey, text, true);
     return true;
 }

@@ -89,18 +89,25 @@ void Present::realized(PresentType type) {
 
 bool Present::rewarded(PresentType type) {
     PresentInfo* info = find(type);
-    if (!info) return false;
-    store(info->rewarded, oneMore(info->rewardedValue()));
-    Server::change(PresentRewarded, std::to_string(type), std::to_string(info->rewardedValue()), true);
-    return savePresents();
+    return info && takeReward(*info, oneMore(info->rewardedValue()));
 }
 
 bool Present::setRewarded(PresentType type, unsigned value) {
     PresentInfo* info = find(type);
-    if (!info) return false;
-    store(info->rewarded, value);
-    Server::change(PresentRewarded, std::to_string(type), std::to_string(value), true);
-    return savePresents();
+    return info && takeReward(*info, value);
+}
+
+// Stored before it is queued: a claim the device could not record is not taken, so the caller
+// grants nothing and the server is not told of a present the player never got.
+bool Present::takeReward(PresentInfo& info, uint32_t value) {
+    const uint32_t before = info.rewardedValue();
+    store(info.rewarded, value);
+    if (!savePresents()) {
+        store(info.rewarded, before);
+        return false;
+    }
+    Server::change(PresentRewarded, std::to_string(info.type), std::to_string(value), true);
+    return true;
 }
 
 bool Present::savePresents() {
@@ -111,9 +118,10 @@ bool Present::savePresents() {
         allDone = allDone && presentDone(static_cast<PresentType>(info.type), info.rewardedValue());
     }
     InfoUtils* stores = InfoUtils::getInstance();
-    // The flag goes first, so a list write that fails afterwards cannot reopen finished presents.
-    if (allDone) stores->setStringForKey(kStore, kAllDoneKey, "1");
     if (!stores->setValueForKey(kStore, kPresentsKey, engine::Value(std::move(list)))) return false;
+    // After the list: a flag stored for a list that was refused would close a present not taken.
+    // A refused flag only leaves the finished presents counting; the next save sets it.
+    if (allDone) stores->setStringForKey(kStore, kAllDoneKey, "1");
     engine::Director::getInstance()->getEventDispatcher()->dispatchCustomEvent(kChangeEvent);
     return true;
 }

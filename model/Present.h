@@ -39,13 +39,14 @@ public:
     bool rewarded(PresentType type);
     // Sets the taken-steps bit set (the stepped presents), queued and saved even when unchanged.
     bool setRewarded(PresentType type, unsigned value);
-    // Stores every record (and first the all-done flag when every present is done) and sends
+    // Stores every record (then the all-done flag when every present is done) and sends
     // "PresentChange"; false, without the event, when the list could not be stored.
     bool savePresents();
 
 private:
     Present();
     PresentInfo* find(int32_t type);
+    bool takeReward(PresentInfo& info, uint32_t value);
 
     std::vector<PresentInfo> presents;
 };

@@ -75,14 +75,8 @@ bool Props::changeNumOfProps(PropsType type, int delta, bool syncNow) {
     const int64_t count = int64_t(numOfProps(type)) + delta;
     if (count < 0 || count > std::numeric_limits<int32_t>::max()) return false;
 
-    InfoUtils* infos = InfoUtils::getInstance();
-    const std::string before = infos->stringForKey(kStore, key);
     const std::string text = std::to_string(count);
-    if (!infos->setStringForKey(kStore, key, text)) {
-        // The store keeps a failed write in memory; a refused change must not show in this run.
-        infos->setStringForKey(kStore, key, before);
-        return false;
-    }
+    if (!InfoUtils::getInstance()->setStringForKey(kStore, key, text)) return false;
     Server::change(PropsNum, std::to_string(static_cast<int>(type)), text, syncNow);
 
     if (delta < 0) {
@@ -97,14 +91,17 @@ bool Props::changeNumOfProps(PropsType type, int delta, bool syncNow) {
     return true;
 }
 
-void Props::changeNumOfProps(const std::map<PropsType, unsigned>& reward) {
+bool Props::changeNumOfProps(const std::map<PropsType, unsigned>& reward) {
     // A count beyond the signed range would turn the grant into a charge, so it is left out; the
     // last entry granted asks for the synchronisation.
     auto grantable = [](const auto& entry) { return entry.second <= unsigned(std::numeric_limits<int>::max()); };
     const auto last = std::find_if(reward.rbegin(), reward.rend(), grantable);
+    bool granted = true;
     for (const auto& entry : reward) {
-        if (grantable(entry)) changeNumOfProps(entry.first, static_cast<int>(entry.second), &entry == &*last);
+        if (grantable(entry))
+            granted = changeNumOfProps(entry.first, static_cast<int>(entry.second), &entry == &*last) && granted;
     }
+    return granted;
 }
 
 void Props::setNum(PropsType type, unsigned count) {

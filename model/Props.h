@@ -19,8 +19,8 @@ public:
     // count would go negative or the store write fails. A gain of fragments goes to the roles.
     static bool changeNumOfProps(PropsType type, int delta, bool syncNow);
     // Grants a reward entry by entry in increasing kind order; only the last entry asks for a
-    // synchronisation, so one reward starts at most one.
-    static void changeNumOfProps(const std::map<PropsType, unsigned>& reward);
+    // synchronisation, so one reward starts at most one. False when an entry was refused.
+    static bool changeNumOfProps(const std::map<PropsType, unsigned>& reward);
     // Stores a count given by the server and sends the kind's event; queues nothing.
     static void setNum(PropsType type, unsigned count);
     // Empties the store: every count returns to its start value.

@@ -174,6 +174,15 @@ bool Task::rewardTask(TaskType type) {
     return false;
 }
 
+bool Task::returnTaskReward(TaskType type) {
+    TaskInfo* info = find(type);
+    if (!info || info->rewarded.value() != 1) return false;
+    info->rewarded.setValue(0);
+    if (saveTasks()) return true;
+    info->rewarded.setValue(1);
+    return false;
+}
+
 bool Task::saveTasks() {
     if (tasks.empty()) return false;
     engine::ValueVector list;

@@ -32,6 +32,8 @@ public:
     // today's list, already taken, not complete, or the list could not be written (then nothing
     // changed). The caller grants the reward.
     bool rewardTask(TaskType type);
+    // Makes a taken reward takeable again, when the caller could not grant it.
+    bool returnTaskReward(TaskType type);
 
     static int getTaskConditions(TaskType type);
     static std::string getTaskIntro(TaskType type);

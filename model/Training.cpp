@@ -30,14 +30,8 @@ long Training::getDate(TrainingType type) {
 }
 
 bool Training::setDate(TrainingType type, long date, bool fromServer) {
-    InfoUtils* infos = InfoUtils::getInstance();
     const std::string text = std::to_string(date);
-    const std::string before = infos->stringForKey(kStore, storeKey(type));
-    if (!infos->setStringForKey(kStore, storeKey(type), text)) {
-        // The store keeps a refused write in memory; this run must not see it.
-        infos->setStringForKey(kStore, storeKey(type), before);
-        return false;
-    }
+    if (!InfoUtils::getInstance()->setStringForKey(kStore, storeKey(type), text)) return false;
     if (!fromServer) Server::change(TrainingDate, std::to_string(static_cast<int>(type)), text, true);
     engine::Director::getInstance()->getEventDispatcher()->dispatchCustomEvent(kEvent);
     return true;

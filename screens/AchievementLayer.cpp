@@ -90,6 +90,10 @@ void AchievementLayer::claim(size_t index, const Vec2& buttonTop) {
     if (shown.state != RewardRowState::Claimable) return;
     if (!Achievement::getInstance()->rewardAchievement(info.type)) return;
     const RewardMap reward = Reward::achievement(shown.level);
-    Props::changeNumOfProps(reward);
+    if (!Props::changeNumOfProps(reward)) {
+        // Nothing granted, nothing taken.
+        Achievement::getInstance()->returnAchievementReward(info.type);
+        return;
+    }
     GetProps::popShow(reward, buttonTop, nullptr);
 }

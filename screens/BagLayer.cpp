@@ -83,6 +83,7 @@ bool BagLayer::init() {
 
     Node* grid = Node::create();
     std::vector<Node*> cells;
+    float badgeOverhang = 0;   // how far the count badges reach below their cells
     for (size_t n = 0; n < kBagCells.size(); ++n) {
         const BagCell& item = kBagCells[n];
         auto* cell = Scale9Sprite::createWithSpriteFrameName("window-bag-box.png", kCellCapInsets);
@@ -98,6 +99,8 @@ bool BagLayer::init() {
         picture->setName("Picture");
         cell->addChild(picture);
         Scale9Sprite* badge = attachCountBadge(cell, cellCount(item));
+        const float badgeBottom = badge->getPositionY() - badge->getContentSize().height * badge->getAnchorPoint().y;
+        badgeOverhang = std::max(badgeOverhang, -badgeBottom);
         if (item.type != Fragment) {
             getEventDispatcher()->addEventListenerWithSceneGraphPriority(
                 EventListenerCustom::create(Props::getTheKey(item.type),
@@ -106,7 +109,8 @@ bool BagLayer::init() {
         }
         cells.push_back(cell);
     }
-    const float shift = kCellSide / 2 - cells.back()->getPositionY() + kBottomRowLift;
+    // The bottom row's badges stay inside the view.
+    const float shift = kCellSide / 2 - cells.back()->getPositionY() + kBottomRowLift + badgeOverhang;
     for (Node* cell : cells) cell->setPositionY(cell->getPositionY() + shift);
 
     const float bottom = gap / 3 + float(AdUtils::bannerHeight()) + CommonUtils::designMarginBottom();

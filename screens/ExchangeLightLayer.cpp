@@ -54,13 +54,19 @@ void trade(const Offer& offer, Node* button) {
         return;
     }
     if (!Props::changeNumOfProps(Light, -static_cast<int>(offer.cost), false)) return;
+    const bool given = offer.role == DefaultRole
+                           ? Props::changeNumOfProps(offer.kind, static_cast<int>(offer.count), true)
+                           : Role::getInstance()->addRoleFragment(offer.count, offer.role, true);
+    if (!given) {
+        // Nothing for nothing: the light goes back.
+        Props::changeNumOfProps(Light, static_cast<int>(offer.cost), true);
+        return;
+    }
     // The pop rises from the middle of the button's top edge.
     const Vec2 top(button->getContentSize().width / 2, button->getContentSize().height);
     if (offer.role == DefaultRole) {
-        Props::changeNumOfProps(offer.kind, static_cast<int>(offer.count), true);
         GetProps::popShow(offer.kind, offer.count, top, button);
     } else {
-        Role::getInstance()->addRoleFragment(offer.count, offer.role, true);
         GetProps::popFragmentShow(offer.role, offer.count, top, button);
     }
 }

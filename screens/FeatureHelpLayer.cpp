@@ -16,6 +16,8 @@ constexpr float kHeadingGap = 5;
 constexpr float kBodyFontSize = 30;
 constexpr float kParagraphGap = 5;
 constexpr float kSectionGap = 20;
+// Below the last line: the panel's round corners start this far above its bottom edge.
+constexpr float kBottomMargin = 40;
 const Vec2 kViewOrigin(33, 7);
 
 }  // namespace
@@ -33,6 +35,7 @@ bool FeatureHelpLayer::init() {
                                                             format("Body%d_%d", i, piece++));
         depth += kSectionGap;
     }
+    depth += kBottomMargin;
     // The lines hang below the origin; lift them so the text fills 0 to its depth.
     for (Node* line : text->getChildren()) line->setPositionY(line->getPositionY() + depth);
 

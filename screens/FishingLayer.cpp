@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <random>
+#include <tuple>
 
 #include "common/AdUtils.h"
 #include "common/CommonUtils.h"
@@ -262,11 +263,14 @@ void FishingLayer::addTip() {
 }
 
 void FishingLayer::watchTheDay() {
-    const long builtDay = CommonUtils::formatDay(long(Server::getServerTime()));
+    // Feeding and harvest open a moment after the day turns, not with it: the page follows their
+    // answers as well as the day.
+    const auto pondState = [] {
+        return std::tuple(CommonUtils::formatDay(long(Server::getServerTime())), Fishing::canFeed(), Fishing::canHarvest());
+    };
     schedule(
-        [this, builtDay](float) {
-            if (CommonUtils::formatDay(long(Server::getServerTime())) > builtDay)
-                getEventDispatcher()->dispatchCustomEvent("FishingChange");
+        [this, pondState, built = pondState()](float) {
+            if (pondState() != built) getEventDispatcher()->dispatchCustomEvent("FishingChange");
         },
         1.0f, kDayWatchKey);
 }
@@ -346,9 +350,13 @@ void FishingLayer::harvest(bool confirmed) {
         if (auto* warning = createAutoreleased<FishingHarvestWarningLayer>()) addChild(warning, 2);
         return;
     }
-    const unsigned weight = Fishing::harvest();
-    if (weight == 0) return;
-    Props::changeNumOfProps(Harvest, int(weight), true);
+    // The catch is held before the pond is emptied, so a refused gain leaves the batch in the pond.
+    const unsigned weight = Fishing::nowWeight();
+    if (weight == 0 || !Props::changeNumOfProps(Harvest, int(weight), false)) return;
+    if (Fishing::harvest() == 0) {
+        Props::changeNumOfProps(Harvest, -int(weight), true);
+        return;
+    }
     GetProps::fullShow(Harvest, weight, [] {});
 }
 

@@ -2,7 +2,7 @@
 // The fish pond page: the harvest held, one swimming fish per fry, the put, feed and harvest
 // buttons with their counts, and a tip chosen from the pond's state. The rules belong to the
 // Fishing model; the page asks it, acts through it and rebuilds itself on "FishingChange", which
-// its day watch also sends when the server day moves on.
+// its day watch also sends when the server day moves on or feeding or harvest opens or closes.
 //
 // Opening: construct, init, autorelease, and add it to a node.
 #include <array>

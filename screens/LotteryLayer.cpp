@@ -250,8 +250,10 @@ void LotteryLayer::lottery(bool free, bool video) {
         wheel->getParent()->addChild(particles);
     }
     const float angle = lottery_rules::turnAngle(sector);
+    // A free spin belongs to the day it was tapped on, though it is paid when the wheel stops.
+    const Spin spin{free, video, Server::getServerTime()};
     wheel->runAction(Sequence::create(EaseCircleActionInOut::create(RotateBy::create(lottery_rules::turnSeconds(angle), angle)),
-                                      CallFunc::create([this, sector, free, video] { spinEnd(sector, free, video); })));
+                                      CallFunc::create([this, sector, spin] { spinEnd(sector, spin); })));
 
     // The spin counts whatever its outcome.
     Achievement::getInstance()->realizeAchievement(LotteryAchievement, 1);
@@ -259,37 +261,48 @@ void LotteryLayer::lottery(bool free, bool video) {
     refreshHeld = true;
 }
 
-void LotteryLayer::spinEnd(unsigned sector, bool free, bool video) {
+void LotteryLayer::spinEnd(unsigned sector, const Spin& spin) {
     // The effect may have ended and left by itself.
     wheel->getParent()->removeChildByName(kParticlesName);
     if (sector == lottery_rules::kAgainSector) {
         showMessage("LotteryAgain");
         return refreshSoon();
     }
-    if (!paySpin(free, video)) {
+    const int64_t dateBefore = Server::getLotteryDate();
+    if (!paySpin(spin)) {
         showMessage("LotteryFailed");
         return refreshSoon();
     }
     const RewardMap prize = Reward::lottery(sector);
-    Props::changeNumOfProps(prize);
+    if (!Props::changeNumOfProps(prize)) {
+        // A prize that cannot be given costs nothing.
+        refundSpin(spin, dateBefore);
+        showMessage("LotteryFailed");
+        return refreshSoon();
+    }
     const AliveToken alive = aliveToken();
     GetProps::fullShow(prize, [this, alive] {
         if (alive.alive()) refresh();
     });
 }
 
-bool LotteryLayer::paySpin(bool free, bool video) {
-    if (video) return true;
-    if (free) {
-        const int64_t now = Server::getServerTime();
+bool LotteryLayer::paySpin(const Spin& spin) {
+    if (spin.video) return true;
+    if (spin.free) {
         const int64_t date = Server::getLotteryDate();
-        if (!lottery_rules::freeSpinDue(date, now)) return false;
-        if (Server::setLotteryDate(lottery_rules::paidFreeSpinDate(date, now), false)) return true;
-        // The store keeps a refused write in memory: the free spin must stay due.
-        Server::setLotteryDate(date, false);
-        return false;
+        if (!lottery_rules::freeSpinDue(date, spin.tappedAt)) return false;
+        return Server::setLotteryDate(lottery_rules::paidFreeSpinDate(date, spin.tappedAt), false);
     }
     return Props::changeNumOfProps(Diamond, -static_cast<int>(Price::lotteryDiamonds()), true);
+}
+
+void LotteryLayer::refundSpin(const Spin& spin, int64_t dateBefore) {
+    if (spin.video) return;
+    if (spin.free) {
+        Server::setLotteryDate(dateBefore, false);
+    } else {
+        Props::changeNumOfProps(Diamond, static_cast<int>(Price::lotteryDiamonds()), true);
+    }
 }
 
 void LotteryLayer::refreshSoon() {

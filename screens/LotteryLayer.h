@@ -5,6 +5,8 @@
 // stops, and after every spin the page rebuilds itself.
 //
 // Opening: construct, init, autorelease, set closeCallback when the opener must react, add.
+#include <cstdint>
+
 #include "common/VideoAdsDelegate.h"
 #include "engine/ui/Control.h"
 #include "ui/FullScreenLayer.h"
@@ -49,8 +51,15 @@ private:
     void buildButtonFace(int64_t now);
     void buildPaidFace(engine::Node* face);
     void countDown(float dt);
-    void spinEnd(unsigned sector, bool free, bool video);
-    bool paySpin(bool free, bool video);
+    struct Spin {
+        bool free = false;
+        bool video = false;
+        int64_t tappedAt = 0;   // the server time of the tap
+    };
+    void spinEnd(unsigned sector, const Spin& spin);
+    bool paySpin(const Spin& spin);
+    // Gives back what paySpin took.
+    void refundSpin(const Spin& spin, int64_t dateBefore);
     void refreshSoon();
 
     engine::Scale9Sprite* countdownBox = nullptr;

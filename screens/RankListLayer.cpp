@@ -34,6 +34,8 @@ constexpr int kMedals = 3;
 constexpr float kRankFontSize = 24;
 constexpr float kNameFontSize = 20;
 constexpr float kNameWidth = 240;
+// The room kept above and below the name block, and between the name and the levels.
+constexpr float kBlockMargin = 6, kNameGap = 5;
 constexpr float kLevelFontSize = 16;
 constexpr float kScoreFontSize = 36;
 constexpr float kScoreFromRight = 30;
@@ -156,6 +158,7 @@ TableViewCell* RankListLayer::tableCellAtIndex(TableView* view, ssize_t idx) {
 
     Node* figure = Role::getRoleSprite(rankFigureRole(row.roleType), static_cast<unsigned>(std::max(row.roleLevel, 0)), Small);
     if (!figure) figure = Node::create();
+    figure->setAnchorPoint(Vec2::ANCHOR_MIDDLE);
     figure->setPosition(kRankAt.x + kFigureFromRank, kRankAt.y);
     figure->setName("Figure");
     background->addChild(figure);
@@ -169,13 +172,23 @@ TableViewCell* RankListLayer::tableCellAtIndex(TableView* view, ssize_t idx) {
     name->setName("Name");
     background->addChild(name);
     Label* level = topLeftText(texts()->localizedFormat("PlayerLevel", {int64_t{row.level}}), kLevelFontSize,
-                               name->getPositionX(), name->getPositionY() - name->getContentSize().height - 5);
+                               name->getPositionX(), 0);
     level->setName("PlayerLevel");
     background->addChild(level);
     Label* roleLevel = topLeftText(texts()->localizedFormat("RoleLevel", {int64_t{row.roleLevel}}), kLevelFontSize,
-                                   level->getPositionX(), level->getPositionY() - level->getContentSize().height);
+                                   level->getPositionX(), 0);
     roleLevel->setName("RoleLevel");
     background->addChild(roleLevel);
+    // The name and the two levels stand as one block inside the row; a name of two lines is drawn
+    // smaller when the block would reach the row's edges.
+    const float levelsHeight = level->getContentSize().height + roleLevel->getContentSize().height + kNameGap;
+    const float nameRoom = kRowBackgroundHeight - 2 * kBlockMargin - levelsHeight;
+    const float nameHeight = name->getContentSize().height;
+    if (nameHeight > nameRoom) name->setScale(nameRoom / nameHeight);
+    const float blockTop = kRowBackgroundHeight / 2 + (nameHeight * name->getScale() + levelsHeight) / 2;
+    name->setPositionY(blockTop);
+    level->setPositionY(blockTop - nameHeight * name->getScale() - kNameGap);
+    roleLevel->setPositionY(level->getPositionY() - level->getContentSize().height);
 
     Label* score = hud_labels::text(std::to_string(row.score), FontRegular, kScoreFontSize);
     score->setAnchorPoint(Vec2::ANCHOR_MIDDLE_RIGHT);

@@ -50,6 +50,7 @@ Node* rankBox(const RankInfo& row, ssize_t idx) {
 
     Node* figure = Role::getRoleSprite(rankFigureRole(row.roleType), static_cast<unsigned>(std::max(row.roleLevel, 0)), Small);
     if (!figure) figure = Node::create();
+    figure->setAnchorPoint(Vec2::ANCHOR_MIDDLE);
     figure->setPosition(size.width / 2, size.height - figure->getContentSize().height / 2);
     figure->setName("Figure");
     box->addChild(figure);

@@ -40,6 +40,9 @@ const Rect kPanelCapInsets(14, 18, 2, 2);
 constexpr float kPanelDesignWidth = 750;
 constexpr float kPanelHeight = 400;
 constexpr float kRowFontSize = 26;
+// The attribute rows: where the names start, the space either side of the arrow, the right margin
+// and the least space between a name and its value.
+constexpr float kNameX = 70, kColumnGap = 36, kPanelInset = 24, kValueGap = 12;
 constexpr float kConditionHeight = 100;
 const Rect kBadgeCapInsets(14, 12, 2, 1);
 constexpr int kRoleCount = 6;
@@ -54,6 +57,19 @@ Label* leftLabel(Node* parent, const std::string& text, float size, const Vec2& 
     label->setPosition(at);
     parent->addChild(label);
     return label;
+}
+
+Label* rightLabel(Node* parent, const std::string& text, const Vec2& at) {
+    Label* label = leftLabel(parent, text, kRowFontSize, at);
+    label->setAnchorPoint(Vec2::ANCHOR_MIDDLE_RIGHT);
+    return label;
+}
+
+// A name too long for the room left of its value is drawn smaller, never over the value.
+void fitBeside(Label* name, const Label* value) {
+    const float room = value->getPositionX() - value->getContentSize().width - kValueGap - name->getPositionX();
+    const float width = name->getContentSize().width;
+    name->setScale(width > room && width > 0 ? std::max(room, 0.0f) / width : 1.0f);
 }
 
 // The five bonuses of a role level as the rows show them.
@@ -215,14 +231,17 @@ void RoleLayer::addAttributePanel(float introY, float k) {
         icon->setPosition(40, y);
         panel->addChild(icon);
         const std::string name = texts->localizedString(format("RoleAttribute_%d", i + 1));
-        leftLabel(panel, name, kRowFontSize, Vec2(80, y));
-        valueLabels[size_t(i)] = leftLabel(panel, "1%", kRowFontSize, Vec2(220, y));
+        // Each column: the name from its left, the value ending at the column's right.
+        nameLabels[size_t(i)] = leftLabel(panel, name, kRowFontSize, Vec2(kNameX, y));
+        nameLabels[size_t(i)]->setName(format("Name%d", i));
+        valueLabels[size_t(i)] = rightLabel(panel, "1%", Vec2(size.width / 2 - kColumnGap, y));
         valueLabels[size_t(i)]->setName(format("Value%d", i));
         auto* arrow = Sprite::createWithSpriteFrameName("window-role-arrow.png");
         arrow->setPosition(size.width / 2, y);
         panel->addChild(arrow);
-        leftLabel(panel, name, kRowFontSize, Vec2(size.width / 2 + 120, y));
-        nextValueLabels[size_t(i)] = leftLabel(panel, "2%", kRowFontSize, Vec2(size.width / 2 + 260, y));
+        nextNameLabels[size_t(i)] = leftLabel(panel, name, kRowFontSize, Vec2(size.width / 2 + kColumnGap, y));
+        nextNameLabels[size_t(i)]->setName(format("NextName%d", i));
+        nextValueLabels[size_t(i)] = rightLabel(panel, "2%", Vec2(size.width - kPanelInset, y));
         nextValueLabels[size_t(i)]->setName(format("NextValue%d", i));
     }
 
@@ -272,6 +291,8 @@ void RoleLayer::showAttributes(RoleType role, unsigned roleLevel) {
     for (size_t i = 0; i < size_t(kAttributeCount); ++i) {
         valueLabels[i]->setString(now[i]);
         nextValueLabels[i]->setString(next[i]);
+        fitBeside(nameLabels[i], valueLabels[i]);
+        fitBeside(nextNameLabels[i], nextValueLabels[i]);
     }
 }
 

@@ -34,6 +34,8 @@ public:
     engine::Layer* backDecorLayer = nullptr;
     engine::Layer* frontDecorLayer = nullptr;
     engine::Label* introLabel = nullptr;
+    std::array<engine::Label*, kAttributeCount> nameLabels{};
+    std::array<engine::Label*, kAttributeCount> nextNameLabels{};
     std::array<engine::Label*, kAttributeCount> valueLabels{};
     std::array<engine::Label*, kAttributeCount> nextValueLabels{};
     engine::Node* conditionNode = nullptr;

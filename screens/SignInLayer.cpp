@@ -35,6 +35,7 @@ constexpr float kPairShift = 170;
 constexpr float kButtonFontSize = 36;
 constexpr float kButtonTextY = 42;
 const Size kButtonSize(280, 80);
+constexpr float kCountdownGap = 12;   // between the countdown and the button under it
 constexpr float kCountFontSize = 22;
 constexpr float kHeadingFontSize = 24;
 constexpr float kHeadingPadding = 90;
@@ -80,7 +81,8 @@ bool SignInLayer::init() {
         if (shown.state == SignInState::Signed) {
             signWait = static_cast<float>(latest + kDay - now);
             Scale9Sprite* box = makeCountdownBox(signWait);
-            box->setPosition(button->getPositionX(), button->getPositionY() + kButtonSize.height / 2 + kCountdownBoxSize.height / 2);
+            box->setPosition(button->getPositionX(),
+                             button->getPositionY() + kButtonSize.height / 2 + kCountdownGap + kCountdownBoxSize.height / 2);
             box->setName("Countdown");
             contentNode->addChild(box);
             schedule([this](float dt) { countDown(dt); }, 1.0f, "TimeCount");
@@ -234,7 +236,10 @@ void SignInLayer::signNextDay(Ref* sender) {
         restoreDates(begin, latest);
         return showMessage("SignInFailed");
     }
-    grantDay(sender, next.day);
+    if (!grantDay(sender, next.day)) {
+        restoreDates(begin, latest);
+        showMessage("SignInFailed");
+    }
 }
 
 void SignInLayer::restartCycle() {
@@ -268,23 +273,29 @@ void SignInLayer::fullSignInBtnTouchUpInside(Ref* sender, Control::EventType) {
         restoreDates(begin, latest);
         return showMessage("SignInFailed");
     }
-    grantDay(sender, day);
+    if (!grantDay(sender, day)) {
+        // A day that cannot be given costs nothing.
+        Props::changeNumOfProps(currency, price, true);
+        restoreDates(begin, latest);
+        showMessage("SignInFailed");
+    }
 }
 
 void SignInLayer::restoreDates(int64_t begin, int64_t latest) {
-    // A refused write has already changed the value held in memory: both are put back, and only a
-    // value that differs is written.
+    // A date written before a later step was refused is put back; only a value that differs is
+    // written.
     if (Server::getCheckInBeginDate() != begin) Server::setCheckInBeginDate(begin, false);
     if (Server::getLatestCheckInDate() != latest) Server::setLatestCheckInDate(latest, false);
 }
 
-void SignInLayer::grantDay(Ref* sender, int day) {
-    if (auto* button = dynamic_cast<ControlButton*>(sender)) button->setEnabled(false);
+bool SignInLayer::grantDay(Ref* sender, int day) {
     const RewardMap reward = Reward::checkIn(static_cast<unsigned>(day));
-    Props::changeNumOfProps(reward);
+    if (!Props::changeNumOfProps(reward)) return false;
+    if (auto* button = dynamic_cast<ControlButton*>(sender)) button->setEnabled(false);
     GetProps::fullShow(reward);
     Achievement::getInstance()->setRealized(SignAchievement, day);
     refresh(false);
+    return true;
 }
 
 void SignInLayer::refresh(bool signOnEntry) {

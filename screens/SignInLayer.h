@@ -52,5 +52,6 @@ private:
     // After a refused write: the dates as they were before the action.
     static void restoreDates(int64_t begin, int64_t latest);
     // Grants the reward of `day`, counts it and rebuilds.
-    void grantDay(engine::Ref* sender, int day);
+    // False, with nothing granted, when the day's reward is refused.
+    bool grantDay(engine::Ref* sender, int day);
 };

@@ -24,6 +24,7 @@ constexpr float kEmptyTextSize = 36;
 constexpr float kEmptyTextWidth = 654;
 constexpr float kCountdownTextSize = 30;
 constexpr float kCountdownGap = 30;
+constexpr float kLabelToBox = 12;
 const Color4B kDarkText(51, 51, 51, 255);
 
 std::string localizedString(const std::string& key) { return LocalLanguage::getInstance()->localizedString(key); }
@@ -60,11 +61,13 @@ void TaskLayer::buildCountdown() {
     refreshSeconds = static_cast<float>(Task::getInstance()->getRefreshTime());
     Label* label = hud_labels::text(localizedString("RefreshIn"), FontRegular, kCountdownTextSize);
     const float labelWidth = label->getContentSize().width;
-    label->setPosition(kContentWidth / 2 - kCountdownBoxSize.width / 2, -kCountdownGap - label->getContentSize().height / 2);
+    label->setPosition(kContentWidth / 2 - (kCountdownBoxSize.width + kLabelToBox) / 2,
+                       -kCountdownGap - label->getContentSize().height / 2);
     label->setName("RefreshIn");
     contentNode->addChild(label);
     Scale9Sprite* box = makeCountdownBox(refreshSeconds);
-    box->setPosition(label->getPositionX() + labelWidth / 2 + kCountdownBoxSize.width / 2, label->getPositionY());
+    box->setPosition(label->getPositionX() + labelWidth / 2 + kLabelToBox + kCountdownBoxSize.width / 2,
+                     label->getPositionY());
     box->setName("Countdown");
     contentNode->addChild(box);
     schedule([this](float dt) { countDown(dt); }, 1.0f, "TimeCount");
@@ -123,6 +126,10 @@ void TaskLayer::claim(size_t index, const Vec2& buttonTop) {
     if (rowState(info.realized.value(), info.rewarded.value(), condition) != RewardRowState::Claimable) return;
     if (!Task::getInstance()->rewardTask(info.type)) return;
     const RewardMap reward = Reward::task(info.type);
-    Props::changeNumOfProps(reward);
+    if (!Props::changeNumOfProps(reward)) {
+        // Nothing granted, nothing taken.
+        Task::getInstance()->returnTaskReward(info.type);
+        return;
+    }
     GetProps::popShow(reward, buttonTop, nullptr);
 }

@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "engine/base/Director.h"
 #include "screens/ExchangeLightLayer.h"
 #include "screens/FishingHelpLayer.h"
 #include "screens/LoginOutLayer.h"
@@ -23,15 +22,8 @@ void add(const std::string& name) {
 
 void registerTrainingDevelopmentScreens() {
     add<LoginOutLayer>("account");
-    registerDevelopmentScreen("training", ScreenPlace::Alone, [] {
-        if (!addToRunningScene(createAutoreleased<TrainingLayer>())) return false;
-        // The page itself, without the help a first visit opens over it ("--show training-help").
-        for (Node* page : Director::getInstance()->getRunningScene()->getChildren())
-            if (dynamic_cast<TrainingLayer*>(page))
-                for (Node* child : page->getChildren())
-                    if (dynamic_cast<TrainingHelpLayer*>(child)) child->removeFromParent();
-        return true;
-    });
+    // As a player sees it: with the help over it while the first visit's help is due.
+    add<TrainingLayer>("training");
     add<TrainingHelpLayer>("training-help");
     add<FishingHelpLayer>("fishing-help");
     add<ExchangeLightLayer>("light-exchange");

@@ -149,7 +149,7 @@ bool TrainingLayer::init() {
     }), this);
 
     if (Course::isNeedCourse(TrainingHelpCourse))
-        if (TrainingHelpLayer* help = createAutoreleased<TrainingHelpLayer>()) addChild(help);
+        if (TrainingHelpLayer* help = createAutoreleased<TrainingHelpLayer>()) addChild(help, 2);
     return true;
 }
 
@@ -201,6 +201,7 @@ void TrainingLayer::addModeButton(Node* bar, int tag, int64_t now) {
     background->setPreferredSize(Size(kModeButtonSide, kModeButtonSide));
     if (Node* figure = Role::getRoleSprite(row.role, kFigureLevel, Big)) {
         figure->setScale(kFigureScale);
+        figure->setAnchorPoint(Vec2::ANCHOR_MIDDLE);
         figure->setPosition(kFigureCentre);
         background->addChild(figure);
         addStars(background);
@@ -284,13 +285,15 @@ void TrainingLayer::gameBtnTouchUpInside(Ref* sender, Control::EventType event) 
     auto* button = dynamic_cast<Node*>(sender);
     if (!button) return;
     const auto mode = static_cast<TrainingType>(1 - button->getTag());
+    // The game replaces the scene only on the next frame; taps until then start nothing more.
+    if (gameStarted) return;
     if (freeGameDue(mode, now)) {
-        if (Training::setDate(mode, CommonUtils::formatDay(static_cast<long>(now)), false)) training(mode);
+        if (Training::setDate(mode, CommonUtils::formatDay(static_cast<long>(now)), false)) startPaidGame(mode);
         return;
     }
     const int price = static_cast<int>(Price::trainingCampDiamonds());
     if (Props::numOfProps(Diamond) >= price) {
-        if (Props::changeNumOfProps(Diamond, -price, true)) training(mode);
+        if (Props::changeNumOfProps(Diamond, -price, true)) startPaidGame(mode);
         return;
     }
     Node* parent = getParent();
@@ -301,9 +304,15 @@ void TrainingLayer::gameBtnTouchUpInside(Ref* sender, Control::EventType event) 
         shop->closeCallback = [this, alive, sender, price] {
             if (alive.alive() && Props::numOfProps(Diamond) >= price) gameBtnTouchUpInside(sender, kRepeatedStart);
         };
-        parent->addChild(shop);
+        // Above this page and any page rebuilt under it meanwhile.
+        parent->addChild(shop, getLocalZOrder() + 1);
     }
     CommonUtils::showMsg(language->localizedString("DiamondLess"), kMessageSeconds);
+}
+
+void TrainingLayer::startPaidGame(TrainingType type) {
+    gameStarted = true;
+    training(type);
 }
 
 void TrainingLayer::training(TrainingType type) {

@@ -42,7 +42,10 @@ private:
     void addModeButton(engine::Node* bar, int tag, int64_t now);
     void addPrice(engine::Node* button, TrainingType mode, float remaining);
     void rebuild();
+    // Starts the game whose price (or free day) was just taken.
+    void startPaidGame(TrainingType type);
 
     engine::Scale9Sprite* lightCounter = nullptr;
     engine::Label* lightLabel = nullptr;
+    bool gameStarted = false;
 };

@@ -2,7 +2,7 @@
 """Writes the role screen's and the fish pond's entries of assets/catalog/sprites.json and timelines.json.
 
 The stand-in art of the role page (player bar, stage, attribute panel, condition row), its carousel
-figures and glows; of the fish pond (title-bar buttons, harvest counter, bottom bar and its three
+figures and glows; the small role figures of the rankings and the map; of the fish pond (title-bar buttons, harvest counter, bottom bar and its three
 action icons, the swimming fish of each growth stage, the food drop); and of the fry purchase and
 the fish exchange (stepper, price buttons, offer boxes and their badges).
 
@@ -59,6 +59,13 @@ for role_type in range(1, ROLE_TYPES + 1):
     for look in range(1, ROLE_LOOKS + 1):
         body = picture(f"window-role{role_type}-{look}-body.png", 200 + 10 * look, 300)
         centred(f"window-role{role_type}-{look}.csb", body, [280, 316], keys=BREATHE)
+# The small figures of the ranking rows, the ranking strip and the map's level badge.
+SMALL_FIGURE = [73, 90]
+centred("window-rank-role0.csb", picture("rank-role0-body.png", 56, 80), SMALL_FIGURE, keys=BREATHE)
+for role_type in range(1, ROLE_TYPES + 1):
+    for look in range(1, ROLE_LOOKS + 1):
+        body = picture(f"rank-role{role_type}-{look}-body.png", 50 + 3 * look, 80)
+        centred(f"window-rank-role{role_type}-{look}.csb", body, SMALL_FIGURE, keys=BREATHE)
 for number in (1, 2, 3):
     size = [300 - 40 * number, 40 + 10 * number]   # rings on the stage, under and over the figure's feet
     timelines[f"role-light{number}.csb"] = glow_loop(f"role-light{number}.csb",

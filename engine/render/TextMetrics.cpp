@@ -17,6 +17,7 @@ namespace {
 constexpr const char* kLatinFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
 constexpr const char* kLatinBoldFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
 constexpr const char* kChineseFont = "/usr/share/fonts/truetype/wqy/wqy-microhei.ttc";
+constexpr int kProbeSize = 16;   // the size at which a face is asked for its glyphs
 constexpr float kApproxCjkWidth = 1.0f, kApproxOtherWidth = 0.55f, kApproxLineHeight = 1.2f;
 
 // Decodes one character at `pos`, advancing it; a malformed byte decodes as itself.
@@ -96,6 +97,18 @@ TTF_Font* openFace(const FontFace& face, float fontSize) {
     return FontCache::instance().get(face.file, std::max(1, static_cast<int>(std::lround(fontSize))));
 }
 
+// Whether the font file has a glyph for every character of the text (controls aside).
+bool hasEveryGlyph(const char* file, const std::string& utf8) {
+    TTF_Font* font = FontCache::instance().get(file, kProbeSize);
+    if (!font) return false;
+    size_t pos = 0;
+    while (pos < utf8.size()) {
+        const uint32_t code = decode(utf8, pos);
+        if (code >= 0x20 && !TTF_GlyphIsProvided32(font, code)) return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 std::vector<std::string> splitCharacters(const std::string& utf8) {
@@ -132,6 +145,11 @@ FontFace resolveFace(const std::string& fontName, const std::string& utf8) {
         if (!face.file.empty()) return face;
     }
     const char* file = containsCjk(utf8) ? kChineseFont : face.bold ? kLatinBoldFont : kLatinFont;
+    // A character the Latin face lacks (the level list's "﹥", say) would show as a box: the text
+    // is drawn with the Chinese face when that face has every character.
+    if (file != kChineseFont && fileExists(file) && !hasEveryGlyph(file, utf8) && fileExists(kChineseFont) &&
+        hasEveryGlyph(kChineseFont, utf8))
+        file = kChineseFont;
     if (fileExists(file)) face.file = file;
     return face;
 }

@@ -15,6 +15,9 @@
 #include "engine/net/HttpClient.h"
 #include "engine/ui/ControlButton.h"
 #include "map/MenuScene.h"
+#include "model/Life.h"
+#include "model/Props.h"
+#include "model/Role.h"
 #include "screens/LoginScene.h"
 #include "server/Server.h"
 #include "server/SyncInfo.h"
@@ -92,6 +95,11 @@ TEST_F(GuestSignInTest, GuestSignInReachesTheMapAndTheNextLaunchGoesThroughTheSp
     EXPECT_TRUE(Server::isPassportChose());
     EXPECT_EQ(Server::getPassportType(), Guest);
     EXPECT_FALSE(Server::getIDCode().empty());
+    // The new account's copy, downloaded at the sign-in, holds a fresh install's start values.
+    EXPECT_EQ(Props::numOfProps(Coin), 5000);
+    EXPECT_EQ(Props::numOfProps(Diamond), 50);
+    EXPECT_EQ(Role::getInstance()->getLevel(), 1);
+    EXPECT_EQ(Life::getLives(), Life::getMaxLives());
     ASSERT_EQ(devServer.requestCount("login"), 1u);
     for (const auto& request : devServer.requests()) {
         if (request.endpoint != "login") continue;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "app/AppDelegate.h"
+#include "app/AppStart.h"
 #include "app/LoadingScene.h"
 #include "common/CommonUtils.h"
 #include "common/InfoUtils.h"
@@ -80,6 +81,33 @@ TEST_F(LifecycleOrderTest, BackgroundSendsItsEventWhileTheClockStillRunsAndForeg
     app->applicationWillEnterForeground();
     EXPECT_THAT(log, ElementsAre("resumeBackgroundMusic (running)", "resumeAllEffects (running)", "handshake"));
     EXPECT_TRUE(installTimeStored());
+}
+
+// The digest of a store's last write waits under a second key until a flush: going to the
+// background and a clean quit leave the digests of record on disk.
+TEST_F(LifecycleOrderTest, BackgroundAndQuitLeaveEveryStoredDigestOfRecordOnDisk) {
+    // Read from the settings file itself: the settings held in memory stay as they are.
+    auto digestsOfRecordOnDisk = [] {
+        FileUtils* files = FileUtils::getInstance();
+        const ValueMap settings = files->getValueMapFromFile(files->getWritablePath() + "UserDefault.xml");
+        const auto text = [&settings](const char* key) {
+            const auto found = settings.find(key);
+            return found == settings.end() ? std::string() : found->second.asString();
+        };
+        const std::string file = files->getWritablePath() + "InfoPlayer.plist";
+        return text("InfoPlayer") == InfoUtils::getInstance()->getInfoToken(file) && text("InfoPlayerPending").empty();
+    };
+    AppDelegate* app = launch(true);
+    frames(1);
+    ASSERT_TRUE(InfoUtils::getInstance()->setStringForKey("Player", "Probe", "1"));
+    ASSERT_FALSE(digestsOfRecordOnDisk()) << "the write itself leaves its digest pending";
+    app->applicationDidEnterBackground();
+    EXPECT_TRUE(digestsOfRecordOnDisk());
+
+    app->applicationWillEnterForeground();
+    ASSERT_TRUE(InfoUtils::getInstance()->setStringForKey("Player", "Probe", "2"));
+    destroyApplication();
+    EXPECT_TRUE(digestsOfRecordOnDisk());
 }
 
 TEST_F(LifecycleOrderTest, NothingMovesWhileInTheBackground) {

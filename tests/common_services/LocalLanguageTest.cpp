@@ -95,7 +95,7 @@ TEST_F(LocalLanguageTest, TableTextsAreFormattedOnlyThroughTheCheckedFormatter) 
     EXPECT_EQ(language->localizedFormat("AchievementRealized", {}), raw);
     // A player-supplied argument is data, never a format.
     EXPECT_EQ(language->localizedFormat("UseMyInviteCode", {std::string("%s%n%d")}),
-              " Enter my invite code %s%n%d to get a welcome gift.");
+              "Enter my invite code %s%n%d to get a welcome gift. ");
 
     // Number formats take a plain int, in both tables.
     EXPECT_EQ(language->localizedFormat("Level", {12}), "Level 12");

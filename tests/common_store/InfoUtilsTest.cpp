@@ -116,14 +116,62 @@ TEST_F(InfoUtilsTest, AnEmptyStoreWithAWrongDigestIsLeftAsItIs) {
     EXPECT_EQ(storedDigest("Task"), "0123456789abcdef0123456789abcdef") << "nothing is rewritten on read";
 }
 
-TEST_F(InfoUtilsTest, AFailedWriteReportsFalseAndLeavesTheOldStoreReadable) {
+// A refused write changes nothing, in memory either: a later write of another key of the same store
+// must not carry the refused value to disk.
+TEST_F(InfoUtilsTest, ARefusedWriteLeavesTheStoreAsItWas) {
     ASSERT_TRUE(info()->setStringForKey("Props", "P1", "7"));
     engine::setAtomicWriteFaultHook([](engine::AtomicWriteStep) { return false; });
     EXPECT_FALSE(info()->setStringForKey("Props", "P1", "8"));
-    EXPECT_EQ(info()->stringForKey("Props", "P1"), "8") << "memory keeps the new value for this run";
+    EXPECT_FALSE(info()->setStringForKey("Props", "P2", "3"));
+    EXPECT_FALSE(info()->clearFile("Props"));
     engine::setAtomicWriteFaultHook({});
+    EXPECT_EQ(info()->stringForKey("Props", "P1"), "7");
+    EXPECT_TRUE(info()->valueForKey("Props", "P2").isNull()) << "a key the refused write added is absent again";
+
+    ASSERT_TRUE(info()->setStringForKey("Props", "P3", "1"));
     simulateRestart();
     EXPECT_EQ(info()->stringForKey("Props", "P1"), "7");
+    EXPECT_TRUE(info()->valueForKey("Props", "P2").isNull());
+    EXPECT_EQ(info()->stringForKey("Props", "P3"), "1");
+}
+
+// When only the folder sync after the rename fails, the new file is in place and vouched for: the
+// write reports success, so memory, file and digest agree.
+TEST_F(InfoUtilsTest, AWriteWhoseFolderSyncFailsAfterTheRenameCountsAsWritten) {
+    ASSERT_TRUE(info()->setStringForKey("Props", "P1", "7"));
+    auto folderSyncs = std::make_shared<int>(0);
+    engine::setAtomicWriteFaultHook([folderSyncs](engine::AtomicWriteStep step) {
+        // The settings are written first, then the store file.
+        return step != engine::AtomicWriteStep::FSYNC_DIR || ++*folderSyncs != 2;
+    });
+    EXPECT_TRUE(info()->setStringForKey("Props", "P1", "8"));
+    engine::setAtomicWriteFaultHook({});
+    ASSERT_EQ(*folderSyncs, 2);
+    EXPECT_EQ(info()->stringForKey("Props", "P1"), "8");
+    ASSERT_TRUE(info()->setStringForKey("Props", "P2", "1"));
+    simulateRestart();
+    EXPECT_EQ(info()->stringForKey("Props", "P1"), "8");
+    EXPECT_EQ(info()->stringForKey("Props", "P2"), "1");
+}
+
+// After the flush of a clean quit the settings on disk hold each file's digest of record and no
+// pending one, as a reader that knows only the digest of record expects.
+TEST_F(InfoUtilsTest, FlushingTheDigestsMakesThePendingOnesTheDigestsOfRecord) {
+    ASSERT_TRUE(info()->setStringForKey("Player", "A1", "1"));
+    ASSERT_TRUE(info()->setStringForKey("Task", "T1", "2"));
+    ASSERT_TRUE(info()->setStringForKey("Player", "A1", "3"));
+    EXPECT_TRUE(info()->flushDigests());
+    UserDefault::reset();
+    for (const char* store : {"Player", "Task"}) {
+        SCOPED_TRACE(store);
+        EXPECT_EQ(storedDigest(store), Md5::hex(readBytes(storeFile(store)) + "device-1"));
+        EXPECT_EQ(UserDefault::getInstance()->getStringForKey(std::string("Info") + store + "Pending"), "");
+    }
+    auto writes = std::make_shared<int>(0);
+    engine::setAtomicWriteFaultHook([writes](engine::AtomicWriteStep) { return ++*writes, true; });
+    EXPECT_TRUE(info()->flushDigests());
+    engine::setAtomicWriteFaultHook({});
+    EXPECT_EQ(*writes, 0) << "nothing left to flush";
 }
 
 // A crash is simulated by failing the n-th step of all the atomic writes a store write makes (its

@@ -88,6 +88,15 @@ TEST(OptionsTest, TheHelpListsEveryOptionAndTheScreensShowTakes) {
         EXPECT_NE(usage.find(screen), std::string::npos) << screen;
         EXPECT_NE(error.find(screen), std::string::npos) << error;
     }
+    // The screens over a level are listed after the note that they need one, the others before it.
+    const std::string note = "--level N, which these need: ";
+    const size_t start = usage.find(note);
+    ASSERT_NE(start, std::string::npos) << usage;
+    const size_t end = usage.find('\n', start);
+    const std::string overLevel = ", " + usage.substr(start + note.size(), end - start - note.size()) + ",";
+    for (const std::string& screen : developmentScreenNames())
+        EXPECT_EQ(overLevel.find(", " + screen + ",") != std::string::npos, developmentScreenNeedsLevel(screen))
+            << screen;
 }
 
 TEST(OptionsTest, ScreensOverALevelNeedTheLevel) {

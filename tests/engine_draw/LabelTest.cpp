@@ -30,7 +30,10 @@ TEST_F(LabelTest, FamilyNamesMapOntoTheInstalledFaces) {
          {Case{"PingFangSC-Regular", "Level 12", "DejaVuSans.ttf"},
           Case{"PingFangSC-Semibold", "Level 12", "DejaVuSans-Bold.ttf"},
           Case{"Arial-BoldMT", "x", "DejaVuSans-Bold.ttf"}, Case{"PingFangSC-Regular", "第12关", "wqy-microhei.ttc"},
-          Case{"PingFangSC-Semibold", "关卡", "wqy-microhei.ttc"}, Case{"", "plain", "DejaVuSans.ttf"}}) {
+          Case{"PingFangSC-Semibold", "关卡", "wqy-microhei.ttc"}, Case{"", "plain", "DejaVuSans.ttf"},
+          // Characters the Latin faces lack go to a face that has them.
+          Case{"PingFangSC-Regular", "\uFE65Levels 1-30\uFE64", "wqy-microhei.ttc"},
+          Case{"PingFangSC-Semibold", "\uFE65Levels 1-30\uFE64", "wqy-microhei.ttc"}}) {
         std::string file = text::resolveFace(c.family, c.text).file;
         EXPECT_EQ(file.substr(file.find_last_of('/') + 1), c.file) << c.family << " / " << c.text;
     }

@@ -165,6 +165,30 @@ TEST_F(WinPopupTest, ALevelUpOpensItsPanelAfterEveryPulseAndATouchClosesIt) {
     EXPECT_TRUE(child<SuccessfulLayer>());
 }
 
+// The level-up table in either language: the icon, name, old value, arrow and new value of each row
+// side by side, none over the next, all on the screen.
+TEST_F(WinPopupTest, TheLevelUpRowsKeepTheirColumnsApart) {
+    for (const char* language : {"en", "zh"}) {
+        SCOPED_TRACE(language);
+        Device::setLanguageCode(language);
+        LocalLanguage::destroyInstance();
+        LevelUpLayer* panel = LevelUpLayer::create(12);
+        ASSERT_TRUE(panel);
+        scene()->addChild(panel);
+        for (int i = 0; i < LevelUpLayer::kRows; ++i) {
+            const std::string row = std::to_string(i);
+            const Rect name = panel->getChildByName("Name" + row)->getBoundingBox();
+            const Rect before = panel->getChildByName("Old" + row)->getBoundingBox();
+            const Rect after = panel->getChildByName("New" + row)->getBoundingBox();
+            EXPECT_LT(name.getMaxX(), before.getMinX()) << i;
+            EXPECT_LT(before.getMaxX(), after.getMinX()) << i;
+            EXPECT_GT(name.getMinX(), 0) << i;
+            EXPECT_LT(after.getMaxX(), panel->getContentSize().width) << i;
+        }
+        panel->removeFromParent();
+    }
+}
+
 class WinShareTest : public WinPopupTest {
 protected:
     static constexpr int64_t kDayStart = 1800000000 / 86400 * 86400;
@@ -229,10 +253,11 @@ TEST_F(WinShareTest, AShareBackAfterThePopupIsGoneDoesNothing) {
 }
 
 TEST_F(WinShareTest, TheShareTextFollowsTheOrderOfTheDeviceLanguage) {
-    EXPECT_EQ(SuccessfulLayer::shareText(4, 250), "I scored 250 on level 5 of Marivell! Can you beat it?");
+    // Each ends in a space, before the link the platform adds.
+    EXPECT_EQ(SuccessfulLayer::shareText(4, 250), "I scored 250 on level 5 of Marivell! Can you beat it? ");
     engine::Device::setLanguageCode("zh");
     LocalLanguage::destroyInstance();
-    EXPECT_EQ(SuccessfulLayer::shareText(4, 250), "我在Marivell第5关拿到了250分，快来挑战吧！");
+    EXPECT_EQ(SuccessfulLayer::shareText(4, 250), "我在Marivell第5关拿到了250分，快来挑战吧！ ");
 }
 
 }  // namespace

@@ -148,7 +148,7 @@ TEST_F(PresentTest, SpendingStepsOpenAtTheirThresholds) {
     for (const auto& [spent, open] : cases) EXPECT_EQ(costStepsOpen(spent), open) << spent;
 }
 
-TEST_F(PresentTest, TakingTheLastPresentSetsThePermanentFlagBeforeTheList) {
+TEST_F(PresentTest, TakingTheLastPresentSetsThePermanentFlagBeforeItIsAnnounced) {
     takeAllBut(CostPresent);
     ASSERT_TRUE(presents()->setRewarded(CostPresent, 31));
     EXPECT_FALSE(Present::allFinished());
@@ -175,19 +175,30 @@ TEST_F(PresentTest, ReportingCountsWhilePresentsRemain) {
     EXPECT_EQ(record(AchievementPresent).realizedCount(), 1u);
 }
 
-TEST_F(PresentTest, AFailedListWriteKeepsTheChangeButAnnouncesNothing) {
+// A claim the store refuses is not taken: nothing changes, nothing is queued, and a later save (of
+// a count, say) does not take it either.
+TEST_F(PresentTest, ARefusedClaimChangesNothing) {
     takeAllBut(RechargePresent);
+    ASSERT_TRUE(presents()->savePresents());
+    clearQueue();
     const int events = presentEvents;
 
-    failStoreWritesAfter(2);   // the queued change and the flag are written, the list is not
+    failStoreWritesAfter(0);
     EXPECT_FALSE(presents()->rewarded(RechargePresent));
-    EXPECT_EQ(record(RechargePresent).rewardedValue(), 1u);
-    EXPECT_EQ(queued(), (std::vector<QueuedChange>{{PresentRewarded, "4", "1"}}));
-    EXPECT_EQ(presentEvents, events);
+    EXPECT_FALSE(presents()->setRewarded(SignPresent, 127));
     engine::setAtomicWriteFaultHook({});
-    restart();
-    EXPECT_TRUE(Present::allFinished());
     EXPECT_EQ(record(RechargePresent).rewardedValue(), 0u);
+    EXPECT_TRUE(queued().empty());
+    EXPECT_EQ(presentEvents, events);
+    EXPECT_FALSE(Present::allFinished());
+
+    Present::report(RechargePresent);
+    restart();
+    EXPECT_FALSE(Present::allFinished());
+    EXPECT_EQ(record(RechargePresent).rewardedValue(), 0u);
+    EXPECT_EQ(record(RechargePresent).realizedCount(), 1u);
+    EXPECT_TRUE(presents()->rewarded(RechargePresent));
+    EXPECT_TRUE(Present::allFinished());
 }
 
 TEST_F(PresentTest, StoredEntriesReadBackAndDamagedOnesAreSkipped) {

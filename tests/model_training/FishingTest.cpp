@@ -123,7 +123,7 @@ TEST_F(FishingTest, UnreadableStoredValuesReadAsZero) {
 
 TEST_F(FishingTest, RefusedPutLeavesThePondEmpty) {
     Server::setServerTime(kDay0 + 60);
-    failStoreWritesAfter(1);   // the fry are written, the day is refused
+    failStoreWritesAfter(0);   // the fry and the day go in one write
     Fishing::put(10);
     engine::setAtomicWriteFaultHook({});
     EXPECT_EQ(Fishing::getPutNum(), 0u);

@@ -1,6 +1,8 @@
 // The bag over the map: its cells and badges, the bubble and its buttons, and the go-to pages.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "common/LocalLanguage.h"
 #include "engine/scene/Label.h"
 #include "engine/ui/ScrollView.h"
@@ -74,8 +76,10 @@ TEST_F(BagLayerTest, TheGridHoldsNineteenCellsWithTheirCounts) {
     EXPECT_EQ(badgeText(bag, kHarvestCell), "4");
     EXPECT_EQ(badgeText(bag, kTimeRoleCell), "9");
     EXPECT_EQ(bag->scrollView->getContentOffset().y, bag->scrollView->minContainerOffset().y);
-    // The last row's centres sit 100 points above the grid's bottom.
-    EXPECT_FLOAT_EQ(cell(bag, 18)->getPositionY(), 100);
+    // The lowest thing of the last row, its count badge, ends 10 points above the grid's bottom.
+    Node* last = cell(bag, 18);
+    const float badgeBottom = last->getChildByName("CountBadge")->getBoundingBox().getMinY();
+    EXPECT_NEAR(last->getPositionY() - last->getContentSize().height / 2 + std::min(badgeBottom, 0.0f), 10, 0.01);
 }
 
 TEST_F(BagLayerTest, WithNoneTheBubbleBuysAndTheBadgeFollowsAtOnce) {

@@ -93,7 +93,8 @@ TEST_F(FeatureHelpTest, TheTextSetsTheDepthAndThePopupIs91PointsTaller) {
     FishingHelpLayer* help = open<FishingHelpLayer>();
     ASSERT_NE(help, nullptr);
     // From 20 at the top, each heading adds its height and 5, each line 5 and its height, each
-    // section 20 more; every line's top edge stands at the depth reached before it.
+    // section 20 more, and 40 below the last clear the panel's round corners; every line's top
+    // edge stands at the depth reached before it.
     float depth = 20;
     std::vector<std::pair<const Label*, float>> tops;
     for (int i = 0; i < 4; ++i) {
@@ -107,6 +108,7 @@ TEST_F(FeatureHelpTest, TheTextSetsTheDepthAndThePopupIs91PointsTaller) {
         }
         depth += 20;
     }
+    depth += 40;
     // Two lines for the first body, one for the third; the missing bodies show their keys.
     EXPECT_EQ(tops.size(), 4u + 5u);
     EXPECT_FLOAT_EQ(help->textHeight(), depth);

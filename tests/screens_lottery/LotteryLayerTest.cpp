@@ -2,6 +2,9 @@
 // to the prize, spin-again, refused payments, the video window, and the rebuilds.
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <limits>
+
 #include "common/CommonUtils.h"
 #include "common/DeviceClock.h"
 #include "common/RandomDevice.h"
@@ -196,6 +199,45 @@ TEST_F(LotteryLayerTest, DiamondsSpentDuringTheTurnEndInFailureWithoutPrize) {
     EXPECT_EQ(lotteryTaskProgress(), 1);
     advance(1.0);
     EXPECT_NE(current(), lottery);
+}
+
+// The wheel turns for more than five seconds: a free spin tapped just before midnight is that day's
+// spin, and the next day's is still due when the wheel stops.
+TEST_F(LotteryLayerTest, AFreeSpinTappedJustBeforeMidnightIsThatDaysSpin) {
+    ASSERT_TRUE(Server::setLotteryDate(kDayStart - kDay, false));
+    Server::setServerTime(kDayStart + kDay - 2);
+    drawWith(kCoinSeed);
+    hold(Coin, 0);
+    open<LotteryLayer>();
+    pressSpin();
+    waitForTurn();
+    EXPECT_EQ(Props::numOfProps(Coin), 3000);
+    EXPECT_EQ(Server::getLotteryDate(), kDayStart);
+    EXPECT_GT(Server::getServerTime(), kDayStart + kDay + 1);
+    EXPECT_TRUE(lottery_rules::freeSpinDue(Server::getLotteryDate(), Server::getServerTime()));
+}
+
+TEST_F(LotteryLayerTest, APrizeThatCannotBeGivenCostsNothing) {
+    drawWith(kCoinSeed);
+    // Coins past the counts' range are refused.
+    const int coins = std::numeric_limits<int32_t>::max() - 10;
+    for (const bool free : {true, false}) {
+        SCOPED_TRACE(free ? "free spin" : "paid spin");
+        ASSERT_TRUE(Server::setLotteryDate(free ? 0 : kDayStart, false));
+        hold(Diamond, 40);
+        hold(Coin, coins);
+        open<LotteryLayer>();
+        pressSpin();
+        waitForTurn();
+        EXPECT_EQ(messageText(), "The spin could not be paid");
+        EXPECT_EQ(Props::numOfProps(Coin), coins);
+        EXPECT_EQ(Props::numOfProps(Diamond), 40);
+        EXPECT_EQ(Server::getLotteryDate(), free ? 0 : kDayStart);
+        EXPECT_EQ(rewardDisplays(), 0u);
+        advance(1.0);
+        current()->removeFromParent();
+        advance(1.0);   // the message goes
+    }
 }
 
 TEST_F(LotteryLayerTest, AFreeSpinWhoseDayCannotBeStoredFailsAndStaysDue) {

@@ -2,10 +2,14 @@
 // put, feed and harvest actions, the food shortfall and the day watch.
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <limits>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "common/InfoUtils.h"
+#include "engine/io/AtomicFile.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/ControlButton.h"
@@ -106,19 +110,27 @@ TEST_F(FishingLayerTest, ThePondCycleEnablesOneActionAtATime) {
     EXPECT_EQ(tip(pond()), "Your fish are growing: come back tomorrow");
 }
 
-TEST_F(FishingLayerTest, ThePageRebuildsWithinASecondOfTheNextServerDay) {
-    stockPond(10, 1, 0);
-    Server::setServerTime(kDay0 + kDay - 1);
-    FishingLayer* before = openPond();
-    EXPECT_EQ(tip(before), "Your fish are growing: come back tomorrow");
-    advance(0.5);
-    EXPECT_EQ(pond(), before);
-    advance(1.6);
-    FishingLayer* after = pond();
-    ASSERT_NE(after, nullptr);
-    EXPECT_NE(after, before);
-    // A whole day since the put and the feed: feeding and harvesting both.
-    EXPECT_EQ(enabled(after), (std::vector<bool>{false, true, true}));
+// Feeding and harvest open a second after midnight; wherever in its second the page's timer ticks,
+// the page left open offers them within a second or so.
+TEST_F(FishingLayerTest, ThePageLeftOpenOverMidnightOffersWhatTheNewDayAllows) {
+    for (const float phase : {0.0f, 0.05f, 0.3f, 0.55f, 0.8f, 0.95f}) {
+        SCOPED_TRACE(phase);
+        stockPond(10, 1, 0);
+        Server::setServerTime(kDay0 + kDay - 2);
+        advance(phase);
+        FishingLayer* before = openPond();
+        const AliveToken beforeAlive = before->aliveToken();
+        EXPECT_EQ(tip(before), "Your fish are growing: come back tomorrow");
+        advance(1.0f);
+        EXPECT_EQ(pond(), before);
+        advance(2.5f);
+        FishingLayer* after = pond();
+        ASSERT_NE(after, nullptr);
+        EXPECT_FALSE(beforeAlive.alive()) << "rebuilt";
+        // A whole day since the put and the feed: feeding and harvesting both.
+        EXPECT_EQ(enabled(after), (std::vector<bool>{false, true, true}));
+        after->removeFromParent();
+    }
 }
 
 TEST_F(FishingLayerTest, SixFeedsHarvestAtOnceAndFewerAskFirst) {
@@ -148,6 +160,37 @@ TEST_F(FishingLayerTest, SixFeedsHarvestAtOnceAndFewerAskFirst) {
         frames(2);
         EXPECT_EQ(textAt(pond(), "HarvestCounter/Amount"), std::to_string(weight));
         tap(Vec2(10, 10));   // past the full-screen display of the harvest
+        pond()->removeFromParent();
+    }
+}
+
+// Either the catch is held and the pond empty, or the pond keeps its batch and nothing is held.
+TEST_F(FishingLayerTest, AHarvestThatCannotBeHeldOrRecordedLeavesTheBatchInThePond) {
+    struct Case {
+        const char* what;
+        int startHarvest;
+        int refusedWrite;   // the store write refused, counted from 1; 0 for none
+    };
+    const Case cases[] = {
+        {"the catch is past the counts' range", std::numeric_limits<int32_t>::max() - 10, 0},
+        // The catch (its count and its queued change) is stored, then the pond is emptied.
+        {"the emptied pond is refused", 0, 3},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        stockPond(10, 6, 5);
+        Props::setNum(Harvest, c.startHarvest);
+        Server::setServerTime(kDay0 + 7 * kDay);
+        openPond();
+        auto renames = std::make_shared<int>(0);
+        engine::setAtomicWriteFaultHook([renames, c](engine::AtomicWriteStep step) {
+            // A store write renames twice: the settings with its digest, then its file.
+            return step != engine::AtomicWriteStep::RENAME || ++*renames != 2 * c.refusedWrite - 1;
+        });
+        pressFunc(FishingLayer::HarvestTag);
+        engine::setAtomicWriteFaultHook({});
+        EXPECT_EQ(Fishing::getPutNum(), 10u);
+        EXPECT_EQ(Props::numOfProps(Harvest), c.startHarvest);
         pond()->removeFromParent();
     }
 }

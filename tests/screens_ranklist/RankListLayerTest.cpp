@@ -75,6 +75,30 @@ TEST_F(RankListLayerTest, RowsCarryMedalsOnTheFirstThreeOnly) {
     EXPECT_EQ(text(page, "RankBadge/Text"), localized("NotInRanking"));
 }
 
+// The figure is centred on its place beside the rank, and a name long enough for two lines keeps
+// the name and the levels under it inside the row.
+TEST_F(RankListLayerTest, TheFigureIsCentredAndATwoLineNameStaysInsideItsRow) {
+    const std::string longName = "A very long player name that wraps";
+    local->putResult("100001", CommonUtils::base64Encrypt(longName.c_str()), kLevel, "3,900,12,3,2");
+    RankListLayer* page = openPage();
+    ASSERT_TRUE(page);
+    ASSERT_EQ(table(page)->numberOfCells(), 1);
+    Node* row = findNodeByPath(table(page)->cellAtIndex(0), "Row");
+    ASSERT_TRUE(row);
+    Node* figure = row->getChildByName("Figure");
+    ASSERT_GT(figure->getContentSize().width, 0);
+    EXPECT_FLOAT_EQ(figure->getBoundingBox().getMidX(), figure->getPositionX());
+    EXPECT_FLOAT_EQ(figure->getBoundingBox().getMidY(), figure->getPositionY());
+    auto* name = dynamic_cast<Label*>(row->getChildByName("Name"));
+    ASSERT_TRUE(name);
+    ASSERT_GT(name->getContentSize().height, 40) << "two lines";
+    const float top = name->getBoundingBox().getMaxY();
+    const float bottom = row->getChildByName("RoleLevel")->getBoundingBox().getMinY();
+    EXPECT_LT(top, row->getContentSize().height);
+    EXPECT_GT(bottom, 0);
+    EXPECT_LT(row->getChildByName("PlayerLevel")->getBoundingBox().getMaxY(), name->getBoundingBox().getMinY());
+}
+
 TEST_F(RankListLayerTest, TheLocalRowAddedAfterAWinRanksTheBadge) {
     putPlayers(3);
     bool loaded = false;

@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "common/LocalLanguage.h"
+#include "engine/platform/JavaBridge.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/ProgressTimer.h"
 #include "engine/scene/Scene.h"
@@ -54,6 +56,35 @@ protected:
 
     int closes = 0;
 };
+
+// Every attribute row, in either language: each name ends before its value, the values of the
+// level now end before the arrow, and those of the next level inside the panel.
+TEST_F(RoleLayerTest, AttributeNamesStayClearOfTheirValuesAndTheValuesInsideThePanel) {
+    for (const char* language : {"en", "zh"}) {
+        SCOPED_TRACE(language);
+        Device::setLanguageCode(language);
+        LocalLanguage::destroyInstance();
+        for (RoleType role : {DefaultRole, TargetRole, MoveRole, TimeRole}) {
+            SCOPED_TRACE(int(role));
+            RoleLayer* layer = open(role);
+            Node* panel = layer->getChildByName("Attributes");
+            ASSERT_NE(panel, nullptr);
+            const float middle = panel->getContentSize().width / 2;
+            for (int i = 0; i < RoleLayer::kAttributeCount; ++i) {
+                const auto box = [panel, i](const char* name) {
+                    Node* node = panel->getChildByName(name + std::to_string(i));
+                    return node ? node->getBoundingBox() : Rect();
+                };
+                EXPECT_LT(box("Name").getMaxX(), box("Value").getMinX()) << i;
+                EXPECT_LT(box("Value").getMaxX(), middle - 20) << i;
+                EXPECT_GT(box("NextName").getMinX(), middle + 20) << i;
+                EXPECT_LT(box("NextName").getMaxX(), box("NextValue").getMinX()) << i;
+                EXPECT_LT(box("NextValue").getMaxX(), panel->getContentSize().width) << i;
+            }
+            layer->removeFromParent();
+        }
+    }
+}
 
 TEST_F(RoleLayerTest, ALockedRoleShowsItsUnlockCostAndTheValuesOfLevelsZeroAndOne) {
     RoleLayer* shown = open(MoveRole);

@@ -2,6 +2,8 @@
 // restarting, the countdown and the refused writes.
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <limits>
 #include <memory>
 
 #include "engine/io/AtomicFile.h"
@@ -40,18 +42,27 @@ protected:
     static int signDays() { return Achievement::getInstance()->getAchievements().at(SignAchievement - 1).realized.value(); }
 
     // Lets `passing` store writes through, refuses the next `refused`, then lets every write through.
+    // A store write that goes through makes two atomic writes (the settings with its digest, then
+    // its file); one refused at its first rename makes only that one.
     static void refuseStoreWrites(int passing, int refused) {
-        int renames = 0;
-        setAtomicWriteFaultHook([&renames](AtomicWriteStep step) {
-            renames += step == AtomicWriteStep::RENAME;
-            return true;
-        });
-        ASSERT_TRUE(Server::setCheckInBeginDate(Server::getCheckInBeginDate(), true));
-        auto seen = std::make_shared<int>(0);
-        setAtomicWriteFaultHook([seen, renames, passing, refused](AtomicWriteStep step) {
-            if (step != AtomicWriteStep::RENAME) return true;
-            const int write = (*seen)++ / renames;
-            return write < passing || write >= passing + refused;
+        struct Count {
+            int storeWrites = 0;
+            bool secondToCome = false;
+        };
+        auto count = std::make_shared<Count>();
+        setAtomicWriteFaultHook([count, passing, refused](AtomicWriteStep step) {
+            if (step == AtomicWriteStep::OPEN_TEMP) {
+                if (count->secondToCome) {
+                    count->secondToCome = false;
+                } else {
+                    ++count->storeWrites;
+                    count->secondToCome = true;
+                }
+            }
+            const int write = count->storeWrites - 1;
+            if (step != AtomicWriteStep::RENAME || write < passing || write >= passing + refused) return true;
+            count->secondToCome = false;
+            return false;
         });
     }
 };
@@ -208,6 +219,7 @@ TEST_F(SignInLayerTest, ARefusedWriteLeavesTheDatesAndTheCurrencyAsTheyWere) {
         {"next day", kD, kD, kD + kDay + kNoon, "SignIn", 0},
         {"make-up date", kD, kD, kD + 3 * kDay + kNoon, "FillSignIn", 0},
         {"make-up charge", kD, kD, kD + 3 * kDay + kNoon, "FillSignIn", 2},
+        {"next day's reward", kD, kD, kD + kDay + kNoon, "SignIn", 2},
         {"restart", kD, kD, kD + 3 * kDay + kNoon, "ReSignIn", 0},
     };
     for (const Case& c : cases) {
@@ -222,10 +234,26 @@ TEST_F(SignInLayerTest, ARefusedWriteLeavesTheDatesAndTheCurrencyAsTheyWere) {
         EXPECT_EQ(messageText(), "Sign-in failed, please try again");
         EXPECT_EQ(dates(), std::make_pair(c.begin, c.latest));
         EXPECT_EQ(Props::numOfProps(Coin), 5000);
+        EXPECT_EQ(Props::numOfProps(Food), 0);
         EXPECT_EQ(popup(), before);
         before->removeFromParent();
         advance(1.6);   // the message goes
     }
+}
+
+// A made-up day whose reward cannot be given costs neither the price nor the day.
+TEST_F(SignInLayerTest, AMadeUpDayWhoseRewardIsRefusedCostsNothing) {
+    storeDates(kD, kD);
+    Server::setServerTime(kD + 2 * kDay + kNoon);   // day 2 missed; day 3 gives a board reset
+    hold(Coin, 5000);
+    // A count past its range is refused.
+    hold(Reset, std::numeric_limits<int32_t>::max());
+    open<SignInLayer>();
+    tapNode(button("FillSignIn"));
+    EXPECT_EQ(messageText(), "Sign-in failed, please try again");
+    EXPECT_EQ(dates(), std::make_pair(kD, kD));
+    EXPECT_EQ(Props::numOfProps(Coin), 5000);
+    EXPECT_EQ(Props::numOfProps(Reset), std::numeric_limits<int32_t>::max());
 }
 
 }  // namespace

@@ -2,6 +2,9 @@
 // the opening scroll over the eleven rows.
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <limits>
+
 #include "model/Achievement.h"
 #include "model/Props.h"
 #include "screens/AchievementLayer.h"
@@ -82,6 +85,19 @@ TEST_F(AchievementLayerTest, AClaimPaysTheLevelAndTheRowMovesOnToTheNext) {
     EXPECT_EQ(labelText(row, "Intro"), "Sign in on 30 days");
     EXPECT_EQ(rewardShown(row), "common-rewards-dmd.png 50");
     EXPECT_STREQ(stateShown(row), "UNRealized");
+}
+
+TEST_F(AchievementLayerTest, AClaimWhoseRewardIsRefusedStaysClaimable) {
+    setRecord(0, 14, 1);
+    // Coins past their range are refused.
+    const int full = std::numeric_limits<int32_t>::max() - 10;
+    hold(Coin, full);
+    AchievementLayer* popup = open<AchievementLayer>();
+    tapNode(popup->table->cellAtIndex(0)->getChildByName("GetReward"));
+    EXPECT_EQ(Props::numOfProps(Coin), full);
+    EXPECT_EQ(record(0).rewarded.value(), 1);
+    frames(2);
+    EXPECT_STREQ(stateShown(popup->table->cellAtIndex(0)), "GetReward");
 }
 
 TEST_F(AchievementLayerTest, TheFirstClaimableRowOpensAtTheTopAsFarAsTheRowsAllow) {

@@ -2,7 +2,9 @@
 // scroll, claims through the row button, and the countdown that renews the popup.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <functional>
+#include <limits>
 #include <numeric>
 
 #include "engine/scene/Label.h"
@@ -124,6 +126,24 @@ TEST_F(TaskLayerTest, AClaimTakesTheRewardOnceAndTheRowTurnsTakenInPlace) {
     EXPECT_NE(taken->getChildByName("Got"), nullptr);
     EXPECT_EQ(taken->getChildByName("GetReward"), nullptr);
     EXPECT_EQ(popup->table->getContentOffset(), offset);
+}
+
+TEST_F(TaskLayerTest, AClaimWhoseRewardIsRefusedStaysClaimable) {
+    drawList({0});
+    // Counts past their range are refused.
+    const int full = std::numeric_limits<int32_t>::max() - 10;
+    hold(Coin, full);
+    hold(Diamond, full);
+    TaskLayer* popup = open<TaskLayer>();
+    tapNode(row(popup, 0)->getChildByName("GetReward"));
+    EXPECT_EQ(tasks()[0].rewarded.value(), 0);
+    EXPECT_EQ(Props::numOfProps(Coin), full);
+    hold(Coin, 0);
+    hold(Diamond, 0);
+    frames(2);
+    tapNode(row(popup, 0)->getChildByName("GetReward"));
+    EXPECT_EQ(tasks()[0].rewarded.value(), 1);
+    EXPECT_GT(Props::numOfProps(Coin) + Props::numOfProps(Diamond), 0);
 }
 
 TEST_F(TaskLayerTest, ADragThatStartsOnARowButtonTakesNothing) {

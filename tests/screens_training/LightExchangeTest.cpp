@@ -2,6 +2,8 @@
 // and the touches that trade and those that only move the list.
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <limits>
 #include <string>
 
 #include "common/LocalLanguage.h"
@@ -54,6 +56,16 @@ TEST_F(LightExchangeTest, TwentyFiveLightBuyCoinsOnceAndThenAreShort) {
     tapOffer(3);
     EXPECT_EQ(messageText(), lightLess());
     EXPECT_EQ(Role::getInstance()->getRoleFragment(BossRole), 0);
+}
+
+TEST_F(LightExchangeTest, AGainThatIsRefusedCostsNoLight) {
+    setCount(Light, 25);
+    // Coins past the counts' range are refused.
+    const int coins = std::numeric_limits<int32_t>::max() - 100;
+    setCount(Coin, coins);
+    tapOffer(0);
+    EXPECT_EQ(Props::numOfProps(Coin), coins);
+    EXPECT_EQ(Props::numOfProps(Light), 25);
 }
 
 TEST_F(LightExchangeTest, FragmentsGoToTheOffersOwnRoleLockedOrNot) {

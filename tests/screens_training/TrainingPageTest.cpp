@@ -98,6 +98,26 @@ TEST_F(TrainingPageTest, ExactlyThePriceStartsAPaidGameAndLeavesNothing) {
     EXPECT_EQ(Props::numOfProps(Diamond), 0);
 }
 
+// The desktop runner delivers queued taps before the frame, and the game only replaces the scene on
+// the next one: a second tap must start nothing more.
+TEST_F(TrainingPageTest, TwoTapsInOneFrameStartOneGameAtOnePrice) {
+    for (const bool free : {true, false}) {
+        SCOPED_TRACE(free ? "free game" : "paid game");
+        Director::getInstance()->replaceScene(Scene::create());
+        frames(1);
+        setCount(Diamond, 90);
+        ASSERT_TRUE(Training::setDate(MoveMode, free ? kDayStart - kDay : kDayStart, true));
+        Server::setServerTime(kDayStart + 10);
+        TrainingLayer* training = openPage();
+        press(training, "//MoveMode");
+        press(training, "//MoveMode");
+        press(training, "//TimeMode");
+        ASSERT_TRUE(started());
+        EXPECT_EQ(Props::numOfProps(Diamond), free ? 90 : 60);
+        EXPECT_EQ(Training::getDate(TimeMode), 0) << "the other mode's free game is left alone";
+    }
+}
+
 TEST_F(TrainingPageTest, TooFewDiamondsOpenTheDiamondPopupWhoseCloseStartsOnlyWhenTheyCover) {
     ASSERT_TRUE(Training::setDate(MoveMode, kDayStart, true));
     Server::setServerTime(kDayStart + 10);
@@ -135,6 +155,7 @@ TEST_F(TrainingPageTest, TheDiamondPopupOfARebuiltPageStartsNothing) {
     frames(2);
     ASSERT_NE(page(), nullptr);
     ASSERT_NE(page(), training);
+    EXPECT_GT(shop->getLocalZOrder(), page()->getLocalZOrder()) << "the popup stays above the rebuilt page";
     setCount(Diamond, 100);
     shop->closeBtnTouchUpInside(nullptr, Control::EventType::TOUCH_UP_INSIDE);
     frames(30);
@@ -214,7 +235,12 @@ TEST_F(TrainingPageTest, TheHelpOpensOnTheFirstVisitAndFromItsButtonAndTheExchan
 
     ASSERT_TRUE(InfoUtils::getInstance()->clearFile(Course::kStore));
     ASSERT_TRUE(Course::isNeedCourse(TrainingHelpCourse));
-    EXPECT_NE(child<TrainingHelpLayer>(openPage()), nullptr);
+    training = openPage();
+    TrainingHelpLayer* firstVisit = child<TrainingHelpLayer>(training);
+    ASSERT_NE(firstVisit, nullptr);
+    // Over the title bar's buttons, which it covers.
+    for (const char* button : {"Help", "Exchange"})
+        EXPECT_GT(firstVisit->getLocalZOrder(), training->getChildByName(button)->getLocalZOrder()) << button;
 }
 
 }  // namespace

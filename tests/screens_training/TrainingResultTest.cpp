@@ -126,13 +126,14 @@ TEST_F(TrainingResultTest, OpeningBooksTheGameEvenWithoutLight) {
 
 TEST_F(TrainingResultTest, TheShareTextFollowsTheLanguageAndAddsThePlayerId) {
     ASSERT_TRUE(Server::setIDCode(""));
-    EXPECT_EQ(TrainingOverLayer::shareText(7), "I collected 7 light in training in Marivell! Come and try it.");
+    // Each ends in a space, before the link the platform adds.
+    EXPECT_EQ(TrainingOverLayer::shareText(7), "I collected 7 light in training in Marivell! Come and try it. ");
     ASSERT_TRUE(Server::setIDCode("10086"));
-    EXPECT_EQ(TrainingOverLayer::shareText(7), "I collected 7 light in training in Marivell! Come and try it."
-                                               " Enter my invite code 10086 to get a welcome gift.");
+    EXPECT_EQ(TrainingOverLayer::shareText(7), "I collected 7 light in training in Marivell! Come and try it. "
+                                               "Enter my invite code 10086 to get a welcome gift. ");
     Device::setLanguageCode("zh");
     LocalLanguage::destroyInstance();
-    const std::string chinese = "我在Marivell的训练中获得了7个光芒！快来试试吧。";
+    const std::string chinese = "我在Marivell的训练中获得了7个光芒！快来试试吧。 ";
     EXPECT_EQ(TrainingOverLayer::shareText(7).substr(0, chinese.size()), chinese);
     EXPECT_GT(TrainingOverLayer::shareText(7).size(), chinese.size());
     ASSERT_TRUE(Server::setIDCode(""));

@@ -77,7 +77,7 @@ TEST_F(PlayerDatesTest, FailedStoreWriteQueuesNothingAndAnnouncesNothing) {
     engine::setAtomicWriteFaultHook([](engine::AtomicWriteStep step) { return step != engine::AtomicWriteStep::RENAME; });
     EXPECT_FALSE(Server::setLotteryDate(1700000000, false));
     EXPECT_FALSE(Server::setCheckInBeginDate(1700000000, true));
-    EXPECT_EQ(Server::getLotteryDate(), 1700000000);   // memory keeps the value the file lacks
+    EXPECT_EQ(Server::getLotteryDate(), 0) << "a refused date is not kept in memory either";
     EXPECT_TRUE(events.empty());
     EXPECT_FALSE(Server::haveUnSyncInfo());
 }

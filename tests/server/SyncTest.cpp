@@ -159,7 +159,7 @@ TEST_F(SyncTest, TokenChangedOnTheServerReloadsAndDropsTheLocalQueue) {
     EXPECT_FALSE(Server::haveUnSyncInfo());   // dropped in the store too
     EXPECT_EQ(Server::getToken(), serverToken());
     ASSERT_EQ(reloads.size(), 2u);
-    EXPECT_EQ(reloads.back(), std::vector<std::string>{"1=900"});
+    EXPECT_EQ(reloads.back(), (std::vector<std::string>{"1=900", "2=50"}));
 }
 
 TEST_F(SyncTest, AQueueOfTwoThousandChangesGoesUpInOneUpload) {
@@ -406,7 +406,7 @@ TEST_F(SyncTest, TwoDevicesOfOneGuestAccountSeeEachOthersUploads) {
     handshakeAndFrame();
     EXPECT_EQ(endpoints(), (std::vector<std::string>{"handshake", "tokencheck", "loadinfo"}));
     ASSERT_EQ(reloads.size(), 3u);
-    EXPECT_EQ(reloads.back(), std::vector<std::string>{"1=900"});
+    EXPECT_EQ(reloads.back(), (std::vector<std::string>{"1=900", "2=50"}));
     EXPECT_FALSE(Server::haveUnSyncInfo());
     EXPECT_EQ(Server::getToken(), uploaded);
 }

@@ -88,8 +88,9 @@ TEST_F(ReloadExchangeTest, AMovedOnCopyLandsInTheModelsAndAFailedOneChangesNothi
     Server::serverHandshake();
     ASSERT_TRUE(waitForReplies());
     ASSERT_EQ(run([](auto done) { Server::changeToGuestPassport(done); }), std::vector<bool>{true});
-    // A new guest's copy is empty: coins read 0, not the start value.
-    EXPECT_EQ(Props::numOfProps(Coin), 0);
+    // A new guest's copy holds a fresh install's start values.
+    EXPECT_EQ(Props::numOfProps(Coin), 5000);
+    EXPECT_EQ(Props::numOfProps(Diamond), 50);
 
     playOnAnotherDevice();
     Props::changeNumOfProps(Net, 2, false);   // unsent, and lost to the reload
@@ -102,7 +103,7 @@ TEST_F(ReloadExchangeTest, AMovedOnCopyLandsInTheModelsAndAFailedOneChangesNothi
     for (const devserver::ReplyFault& fault : refused) {
         devServer.setFault("loadinfo", fault);
         EXPECT_EQ(run([](auto done) { Server::syncInfo(done); }), std::vector<bool>{false});
-        EXPECT_EQ(Props::numOfProps(Coin), 0);
+        EXPECT_EQ(Props::numOfProps(Coin), 5000);
         EXPECT_EQ(Props::numOfProps(Net), 2);
         EXPECT_EQ(Role::getInstance()->getLevel(), 1);
         EXPECT_EQ(Passed::getInstance()->getPassedNum(), 0);

@@ -220,10 +220,11 @@ TEST_F(SettingLayerTest, ShareSendsTheShareWordsWithTheInviteCodeWhenThereIsOne)
         const char* code;
         std::string text;
     };
-    const std::string words = "I'm exploring the undersea puzzles of Marivell. Dive in and play with me!";
+    // The link follows a space.
+    const std::string words = "I'm exploring the undersea puzzles of Marivell. Dive in and play with me! ";
     const Case cases[] = {
         {"", words},
-        {"10086", words + " Enter my invite code 10086 to get a welcome gift."},
+        {"10086", words + "Enter my invite code 10086 to get a welcome gift. "},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.code);

@@ -23,6 +23,13 @@ void applyEntries(const std::string& text, std::map<std::string, std::string>& i
     }
 }
 
+// A new account holds what a fresh install holds: the game downloads this copy at the first sign-in.
+// Every other start value is the copy's fallback for a value never uploaded ("0", level "1").
+void giveStartValues(PlayerCopy& copy) {
+    copy.progress["props"]["1"] = "5000";   // coins
+    copy.progress["props"]["2"] = "50";     // diamonds
+}
+
 }  // namespace
 
 PlayerStore::PlayerStore(std::string statePath) : _statePath(std::move(statePath)) {}
@@ -65,6 +72,7 @@ PlayerCopy PlayerStore::login(const std::string& passportType, const std::string
     copy.picture = picture;
     copy.joinTime = now;
     copy.token = newToken(now);
+    giveStartValues(copy);
     _players[copy.uid] = copy;
     save();
     return copy;
