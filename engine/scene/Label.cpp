@@ -1,5 +1,6 @@
 #include "engine/scene/Label.h"
 
+#include "engine/render/MissingPictures.h"
 #include "engine/render/Texture2D.h"
 #include "engine/render/TextureCache.h"
 
@@ -126,7 +127,8 @@ void Label::drawCharMap(Renderer& renderer, const AffineTransform& nodeToWorld) 
     Color4B tint(getDisplayedColor(), getDisplayedOpacity());
     Texture2D* picture = TextureCache::getInstance()->addImage(_charMapFile);
     if (!picture || _itemWidth <= 0 || _itemHeight <= 0) {
-        renderer.drawPlaceholder(nodeToWorld, Rect(Vec2::ZERO, _contentSize), _charMapFile, tint, false);
+        if (!picture) MissingPictures::report(_charMapFile);
+        drawCharMapAsText(renderer, nodeToWorld);
         return;
     }
     float cellW = float(_itemWidth), cellH = float(_itemHeight);
@@ -140,6 +142,20 @@ void Label::drawCharMap(Renderer& renderer, const AffineTransform& nodeToWorld) 
         Rect dest(float(i) * pointsW, 0, pointsW, pointsH);
         renderer.drawImage(nodeToWorld, dest, _charMapFile, source, tint, false, false, false);
     }
+}
+
+void Label::drawCharMapAsText(Renderer& renderer, const AffineTransform& nodeToWorld) {
+    // Without its sheet the number still reads: light digits with a dark outline, one cell high.
+    TextStyle style;
+    style.fontSize = _contentSize.height * 0.9f;
+    style.hAlignment = TextHAlignment::CENTER;
+    style.vAlignment = TextVAlignment::CENTER;
+    style.outlineColor = Color4B(30, 34, 52, 255);
+    style.outlineSize = std::max(1, static_cast<int>(style.fontSize / 10));
+    const Color3B& tint = getDisplayedColor();
+    style.color = Color4B(tint.r, tint.g, tint.b, getDisplayedOpacity());
+    style.outlineColor.a = getDisplayedOpacity();
+    renderer.drawText(nodeToWorld, Rect(Vec2::ZERO, _contentSize), _text, style);
 }
 
 // --- LabelAtlas / TextAtlas ------------------------------------------------------------------

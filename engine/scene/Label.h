@@ -68,6 +68,7 @@ protected:
     bool initCharMap(const std::string& charMapFile, int itemWidth, int itemHeight, int startChar);
     void relayout();
     void drawCharMap(Renderer& renderer, const AffineTransform& nodeToWorld);
+    void drawCharMapAsText(Renderer& renderer, const AffineTransform& nodeToWorld);
 
     std::string _text;
     TextStyle _style;
