@@ -73,6 +73,22 @@ TEST_F(ArtFilesTest, EveryPictureTheCatalogsNameIsDrawnAtItsSizeAndTwiceIt) {
     }
 }
 
+bool moves(const rapidjson::Value& node) {
+    if (node.HasMember("keys") && node["keys"].IsArray() && node["keys"].Size() > 1) return true;
+    if (node.HasMember("children") && node["children"].IsArray())
+        for (const auto& child : node["children"].GetArray())
+            if (moves(child)) return true;
+    return false;
+}
+
+TEST(TimelineArtTest, EveryTimelineMoves) {
+    const rapidjson::Document timelines = catalog("timelines.json");
+    ASSERT_TRUE(timelines.IsObject());
+    for (const auto& entry : timelines.GetObject())
+        EXPECT_TRUE(entry.value.HasMember("root") && moves(entry.value["root"]))
+            << entry.name.GetString() << " has no keyframes";
+}
+
 TEST_F(ArtFilesTest, EverySoundTheGameCanPlayIsThere) {
     for (const auto& list : {sound_names::effects(), sound_names::music()})
         for (std::string_view name : list) {
