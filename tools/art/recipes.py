@@ -178,6 +178,7 @@ RULES = [
     (r"map-box(\d)", lambda w, h, m, words: ui.plain_icon(w, h, ["🎁", "🎁", "🧰", "👑"][int(m.group(1)) - 1])),
     (r"(map|game)-bg\d*(-bg)?|login-bg|window-fishery-bg", _sea),
     (r"window-activity-pic", lambda w, h, m, words: _banner(w, h)),
+    (r"game-fish-(eel|coral)-bg|game-conch-bg([12])", lambda w, h, m, words: _cell_ground(w, h, m)),
     (r"game-grid-bg", lambda w, h, m, words: scenes.board_cell(w, h)),
     (r"game-grid-fg", lambda w, h, m, words: scenes.board_cell(w, h, fg=True)),
     (r"game-grid-arc", lambda w, h, m, words: scenes.board_cell(w, h, fg=True)),
@@ -211,10 +212,13 @@ RULES = [
     (r"loading-spinner", lambda w, h, m, words: _spinner(w, h)),
     (r"props-.+", _prop_icon),
     (r"common-rewards-.+", _reward_icon),
-    (r"window-(bag|task|achievement|activity)-(?!bg|bar|lable\d?|box|amount|light)[a-z0-9]+(-null)?",
+    (r"window-(bag|task|achievement|activity)-(?!bg|bar|lable\d?|box|amount)[a-z0-9]+(-null)?",
      lambda w, h, m, words: _feature_icon(w, h, words)),
+    (r"window-set-switch", lambda w, h, m, words: ui.knob(w, h)),
     (r"window-set-(on|off)", lambda w, h, m, words: ui.switch(w, h, m.group(1) == "on")),
     (r"window-set-(share|rate|help|feedback)", _icon_button),
+    (r"window-bg", lambda w, h, m, words: ui.popup(w, h)),
+    (r"window-(newbie|box)-pic", lambda w, h, m, words: ui.frame_panel(w, h, ["window"])),
     (r"window-close", _sign("✕")),
     (r"window-back", _sign("‹")),
     (r"window-buy-add", _sign("+")),
@@ -325,4 +329,18 @@ def _spinner(w, h):
 def _power_offer(w, h, kind):
     im = ui.icon_button(w, h, "❤")
     cv.text(im, "∞" if kind == "infinite" else "»", (w * 0.25, h * 0.25, w * 0.75, h * 0.7))
+    return im
+
+
+def _cell_ground(w, h, m):
+    """Ground that lies under a piece: the eel's house, coral, the snail's way."""
+    kind = m.group(1) or "conch"
+    face = {"eel": (90, 70, 150, 200), "coral": (230, 110, 140, 170), "conch": (200, 170, 110, 170)}[kind]
+    im = cv.blank(w, h)
+    cv.rounded(im, (2, 2, w - 3, h - 3), w // 8, face, (255, 255, 255, 160), max(2, w // 30))
+    sign = {"eel": "🏠", "coral": "🪸", "conch": "🐾"}[kind]
+    part = cv.faded(cv.emoji(sign, w * 0.5, h * 0.5), 150)
+    cv.paste_center(im, part, w * 0.72, h * 0.72)
+    if kind == "conch" and m.group(2) == "2":
+        ImageDraw.Draw(im).line((w * 0.15, h / 2, w * 0.85, h / 2), fill=(255, 240, 200, 200), width=max(2, w // 14))
     return im

@@ -78,7 +78,7 @@ def selected(w, h):
 
 
 def ice(w, h, layer):
-    """Ice over a cell, thicker with each layer, the layer count written small in a corner."""
+    """Ice over a cell, whiter and more streaked with each layer."""
     im = cv.blank(w, h)
     a = min(230, 80 + layer * 25)
     cv.rounded(im, (2, 2, w - 3, h - 3), w // 8, (180, 230, 255, a), (240, 252, 255, 255), max(2, w // 24))
@@ -86,8 +86,6 @@ def ice(w, h, layer):
     for i in range(layer):
         x = w * (0.2 + 0.12 * i)
         draw.line((x, h * 0.15, x + w * 0.15, h * 0.05 + h * 0.1), fill=(255, 255, 255, 200), width=max(1, w // 40))
-    if layer > 1:
-        cv.text(im, str(layer), (w * 0.66, h * 0.66, w * 0.96, h * 0.96), (20, 70, 130, 255), cv.WHITE)
     return im
 
 

@@ -130,8 +130,24 @@ def plain_icon(w, h, char):
     return im
 
 
+CREAM = ((252, 246, 232), (238, 226, 200), (120, 90, 60))
+
+
+def popup(w, h):
+    """The popups' nine-slice frame: a blue title band over the top half of the picture, which the
+    slicing keeps at its height, and a cream body for the dark texts."""
+    im = cv.panel(w, h, CREAM[0], CREAM[1], CREAM[2], radius_frac=0.3, width_frac=0.04)
+    band = cv.panel(w, h // 2, (60, 130, 200), (30, 90, 160), (200, 230, 255), radius_frac=0.6, width_frac=0.08)
+    im.alpha_composite(band.crop((0, 0, w, h // 2 - 4)), (0, 0))
+    return im
+
+
 def frame_panel(w, h, words):
     top, bottom, edge = family(words)
+    if words[:1] == ["window"] and ({"dialog", "white", "message", "tips"} & set(words)):
+        top, bottom, edge = CREAM
+    if words == ["window", "bar"]:
+        top, bottom, edge = (236, 224, 198), (222, 206, 176), (170, 140, 100)
     if "white" in words:
         top = bottom = (255, 255, 255)
     if "black" in words:
@@ -156,12 +172,16 @@ def glow(w, h, warm=True):
 
 
 def switch(w, h, on):
+    """The switch's track; the code writes ON or OFF on it."""
     if on:
-        im = cv.panel(w, h, (110, 210, 90), (40, 150, 50), (20, 90, 30), radius_frac=0.5)
-        cv.text(im, "ON", (w * 0.1, h * 0.15, w * 0.6, h * 0.85))
-    else:
-        im = cv.panel(w, h, (190, 190, 195), (130, 130, 140), (70, 70, 80), radius_frac=0.5)
-        cv.text(im, "OFF", (w * 0.4, h * 0.15, w * 0.92, h * 0.85))
+        return cv.panel(w, h, (110, 210, 90), (40, 150, 50), (20, 90, 30), radius_frac=0.5)
+    return cv.panel(w, h, (190, 190, 195), (130, 130, 140), (70, 70, 80), radius_frac=0.5)
+
+
+def knob(w, h):
+    im = cv.blank(w, h)
+    d = ImageDraw.Draw(im)
+    d.ellipse((1, 1, w - 2, h - 2), fill=(250, 250, 252, 255), outline=(110, 110, 120, 255), width=max(2, w // 16))
     return im
 
 

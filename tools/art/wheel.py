@@ -26,11 +26,11 @@ def wheel(w, h):
         if not char:
             continue
         a = math.radians(-90 + i * 30 + 15)
-        ix, iy = cx + inner * 0.7 * math.cos(a), cy + inner * 0.7 * math.sin(a)
-        icon = cv.emoji(char, r * 0.22, r * 0.22)
+        ix, iy = cx + inner * 0.78 * math.cos(a), cy + inner * 0.78 * math.sin(a)
+        icon = cv.emoji(char, r * 0.2, r * 0.2)
         cv.paste_center(im, icon, ix, iy)
-        tx, ty = cx + inner * 0.45 * math.cos(a), cy + inner * 0.45 * math.sin(a)
-        s = r * 0.1
+        tx, ty = cx + inner * 0.56 * math.cos(a), cy + inner * 0.56 * math.sin(a)
+        s = r * 0.085
         cv.text(im, amount, (tx - s * 1.6, ty - s * 0.7, tx + s * 1.6, ty + s * 0.7), cv.WHITE, cv.INK)
     for i in range(24):
         a = math.radians(i * 15)
