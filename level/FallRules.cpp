@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <set>
 
 #include "level/CellRules.h"
 #include "level/ClearEffectRules.h"
@@ -98,7 +99,7 @@ private:
             return true;
         }
         // A hole nothing above can fill is filled from the side that has no supply of its own.
-        std::vector<int> candidates;
+        candidates.clear();
         if (col > 0 && !FallRules::isNearbyCanForFull(state, context, cell - 1)) candidates.push_back(below - 1);
         if (col + 1 < state.columns && !FallRules::isNearbyCanForFull(state, context, cell + 1))
             candidates.push_back(below + 1);
@@ -150,6 +151,7 @@ private:
     std::vector<int> moverAt;                // cell → index into result.movers, −1 none
     std::vector<int> madeInColumn;           // pieces made in each column so far
     std::set<std::pair<int, int>> passed;    // (mover, entrance) pairs already taken
+    std::vector<int> candidates;             // the diagonal cells one piece may slide to
 };
 
 }  // namespace
@@ -184,15 +186,17 @@ bool FallRules::canAutoMoveTo(const BoardState& board, const FallContext& contex
 }
 
 bool FallRules::isNearbyCanForFull(const BoardState& board, const FallContext& context, int cell) {
-    std::set<int> asked;
+    thread_local std::vector<char> asked;
+    asked.assign(board.cells.size(), 0);
     return isNearbyCanForFull(board, context, cell, asked);
 }
 
 bool FallRules::isNearbyCanForFull(const BoardState& board, const FallContext& context, int cell,
-                                   std::set<int>& asked) {
+                                   std::vector<char>& asked) {
     if (!board.exists(cell)) return false;
     // A cell met again in one query sits on a loop of channels: nothing reaches it that way.
-    if (!asked.insert(cell).second) return false;
+    if (asked[static_cast<size_t>(cell)]) return false;
+    asked[static_cast<size_t>(cell)] = 1;
     const BoardCell& here = board.cells[cell];
     const int above = board.neighbour(cell, OrientationUp);
     bool fed = false;
