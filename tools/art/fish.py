@@ -87,7 +87,7 @@ def body(w, h, letter, face="happy"):
     else:
         draw.arc((mx - w * 0.03, my - h * 0.08, mx + w * 0.07, my + h * 0.02), 20, 160, fill=cv.INK, width=line)
     sign_fill = cv.WHITE if letter != "w" else (70, 70, 90, 255)
-    sign(draw, mark, bx0 + (bx1 - bx0) * 0.6, cy + (by1 - by0) * 0.04, min(w, h) * 0.13, sign_fill, cv.INK)
+    sign(draw, mark, bx0 + (bx1 - bx0) * 0.6, cy + (by1 - by0) * 0.04, min(w, h) * 0.16, sign_fill, cv.INK)
     return im
 
 
@@ -99,7 +99,7 @@ def sick(w, h, letter):
     x, y, r = w * 0.18, h * 0.5, min(w, h) * 0.07
     draw.ellipse((x - r, y, x + r, y + 2 * r), fill=(110, 190, 255, 255), outline=cv.INK, width=1)
     # the sign stays readable on the greyed body
-    sign(draw, SHAPES[letter][2], w * 0.05 + w * SHAPES[letter][0][0] * 0.6, h * 0.52, min(w, h) * 0.13,
+    sign(draw, SHAPES[letter][2], w * 0.05 + w * SHAPES[letter][0][0] * 0.6, h * 0.52, min(w, h) * 0.16,
          cv.WHITE if letter != "w" else (70, 70, 90, 255), cv.INK)
     return tint
 

@@ -199,7 +199,7 @@ RULES = [
     (r"player-mask", lambda w, h, m, words: scenes.shade_shape(w, h, True)),
     (r"player-pic", lambda w, h, m, words: ui.icon_button(w, h, "🐠", ((150, 210, 255), (60, 130, 220)))),
     (r"course-bg", lambda w, h, m, words: cv.panel(w, h, (36, 70, 128), (22, 48, 96), (200, 230, 255),
-                                                   radius_frac=0.35, width_frac=0.06)),
+                                                   radius_frac=0.25, width_frac=0.05)),
     (r"course-arrow", lambda w, h, m, words: _arrow(w, h)),
     (r"course-finger", lambda w, h, m, words: ui.plain_icon(w, h, "👆")),
     (r"window-power-(infinite|speed)", lambda w, h, m, words: _power_offer(w, h, m.group(1))),
@@ -209,6 +209,7 @@ RULES = [
                                                                    ((220, 240, 255), (150, 200, 240)))),
     (r"(window-bag|common-rewards)-fragment(\d)(-null)?", lambda w, h, m, words: _fragment(w, h, m)),
     (r"(window-bag|common-rewards)-power(\d)", lambda w, h, m, words: _power(w, h, m.group(1), m.group(2))),
+    (r"(window-bag|common-rewards|props-start)-double", lambda w, h, m, words: _times_two(w, h, m.group(1))),
     (r"loading-spinner", lambda w, h, m, words: _spinner(w, h)),
     (r"props-.+", _prop_icon),
     (r"common-rewards-.+", _reward_icon),
@@ -343,4 +344,11 @@ def _cell_ground(w, h, m):
     cv.paste_center(im, part, w * 0.72, h * 0.72)
     if kind == "conch" and m.group(2) == "2":
         ImageDraw.Draw(im).line((w * 0.15, h / 2, w * 0.85, h / 2), fill=(255, 240, 200, 200), width=max(2, w // 14))
+    return im
+
+
+def _times_two(w, h, family):
+    """Double points: a gold "×2" on the booster's badge."""
+    im = ui.plain_icon(w, h, "⭐") if family == "common-rewards" else ui.icon_button(w, h, "⭐")
+    cv.text(im, "×2", (w * 0.2, h * 0.28, w * 0.8, h * 0.72), (255, 255, 255, 255), (150, 60, 0, 255))
     return im

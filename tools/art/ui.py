@@ -158,7 +158,8 @@ def frame_panel(w, h, words):
         return cv.panel(w, h, (40, 40, 60), (70, 70, 90), (20, 20, 30), radius_frac=0.5, width_frac=0.08)
     if "title" in words:
         return cv.panel(w, h, (80, 150, 220), (40, 100, 180), (250, 250, 255), radius_frac=0.35)
-    return cv.panel(w, h, top, bottom, edge, radius_frac=0.25, width_frac=0.05 if min(w, h) > 30 else 0.1)
+    # corners small enough to lie inside the nine-slice caps the screens give these panels
+    return cv.panel(w, h, top, bottom, edge, radius_frac=0.15, width_frac=0.05 if min(w, h) > 30 else 0.08)
 
 
 def line(w, h):
