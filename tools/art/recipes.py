@@ -219,6 +219,7 @@ RULES = [
     (r"window-set-(on|off)", lambda w, h, m, words: ui.switch(w, h, m.group(1) == "on")),
     (r"window-set-(share|rate|help|feedback)", _icon_button),
     (r"window-bg", lambda w, h, m, words: ui.popup(w, h)),
+    (r"window-success-exp(-null)?", lambda w, h, m, words: _experience(w, h, bool(m.group(1)))),
     (r"window-(newbie|box)-pic", lambda w, h, m, words: ui.frame_panel(w, h, ["window"])),
     (r"window-close", _sign("✕")),
     (r"window-back", _sign("‹")),
@@ -352,3 +353,9 @@ def _times_two(w, h, family):
     im = ui.plain_icon(w, h, "⭐") if family == "common-rewards" else ui.icon_button(w, h, "⭐")
     cv.text(im, "×2", (w * 0.2, h * 0.28, w * 0.8, h * 0.72), (255, 255, 255, 255), (150, 60, 0, 255))
     return im
+
+
+def _experience(w, h, empty):
+    """The role's experience won: a medal, greyed when none was won."""
+    im = ui.icon_button(w, h, "🏅")
+    return cv.greyed(im) if empty else im
