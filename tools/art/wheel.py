@@ -6,7 +6,7 @@ from PIL import ImageDraw
 import canvas as cv
 
 # Sector 0 first, clockwise from the pointer; sector 5 (spin again) carries the page's own text.
-PRIZES = [("🪙", "8000"), ("❤", "1"), ("🍤", "60"), ("🥅", "1"), ("✖", "1"), (None, ""), ("🪙", "3000"),
+PRIZES = [("🪙", "8000"), ("❤", "1"), ("🍤", "60"), ("🥅", "1"), ("🌟", "×2"), (None, ""), ("🪙", "3000"),
           ("❤", "5"), ("🧩", "60"), ("🪄", "1"), ("🔀", "1"), ("💎", "100")]
 FACES = [(255, 236, 180), (180, 225, 255)]
 
