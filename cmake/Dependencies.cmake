@@ -13,7 +13,9 @@ pkg_check_modules(LIBZIP REQUIRED IMPORTED_TARGET libzip)
 pkg_check_modules(PUGIXML REQUIRED IMPORTED_TARGET pugixml)
 pkg_check_modules(LIBCURL REQUIRED IMPORTED_TARGET libcurl)
 pkg_check_modules(HTTPLIB REQUIRED IMPORTED_TARGET cpp-httplib)
-pkg_check_modules(SDL2 REQUIRED IMPORTED_TARGET sdl2 SDL2_image SDL2_ttf SDL2_mixer)
+pkg_check_modules(SDL2 REQUIRED IMPORTED_TARGET sdl2 SDL2_image SDL2_ttf)
+# SDL_mixer is opened at run time, on the first sound (desktop/MixerLibrary): only its header is needed.
+pkg_check_modules(SDL2_MIXER REQUIRED SDL2_mixer)
 find_path(RAPIDJSON_INCLUDE rapidjson/document.h REQUIRED)
 
 add_library(marivell_deps INTERFACE)
@@ -26,7 +28,8 @@ target_link_libraries(marivell_deps INTERFACE ${MBEDCRYPTO_LIBRARY}
 # privately: its compile flags must not reach the rest of the code.
 add_library(marivell_sdl INTERFACE)
 add_library(marivell::sdl ALIAS marivell_sdl)
-target_link_libraries(marivell_sdl INTERFACE PkgConfig::SDL2)
+target_link_libraries(marivell_sdl INTERFACE PkgConfig::SDL2 ${CMAKE_DL_LIBS})
+target_include_directories(marivell_sdl INTERFACE ${SDL2_MIXER_INCLUDE_DIRS})
 
 # cpp-httplib must be compiled with the flags its pkg-config file gives.
 add_library(marivell_httplib INTERFACE)

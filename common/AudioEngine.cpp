@@ -1,14 +1,26 @@
 #include "common/AudioEngine.h"
 
 #include <ctime>
+#include <unordered_set>
 
+#include "common/SoundNames.h"
 #include "engine/audio/Audio.h"
+#include "engine/platform/JavaBridge.h"
 
 namespace {
 
 std::string soundFile(const char* name) { return std::string(name ? name : "") + ".mp3"; }
 
 engine::AudioBackend* backend() { return engine::Audio::get(); }
+
+// A name with no sound made for it plays nothing; say so once per name.
+void checkListed(const char* name, bool music) {
+    static std::unordered_set<std::string> reported;
+    const std::string_view text(name ? name : "");
+    if (music ? sound_names::isMusic(text) : sound_names::isEffect(text)) return;
+    if (reported.insert(std::string(text)).second)
+        engine::logDebug("sound", std::string(music ? "unknown music: " : "unknown sound effect: ") + std::string(text));
+}
 
 // A 64-bit reading: a 32-bit clock() wraps after about 36 minutes of processor time.
 int64_t realProcessTime() {
@@ -42,6 +54,7 @@ void AudioEngine::preloadBackgroundMusic(const char* name) {
 }
 
 void AudioEngine::playBackgroundMusic(const char* name, float volume) {
+    checkListed(name, true);
     AudioEngine* self = getInstance();
     self->musicVolume = volume;
     backend()->setBackgroundMusicVolume(self->musicEnabled ? volume : 0.0f);
@@ -68,6 +81,7 @@ void AudioEngine::preloadEffect(const char* name) { backend()->preloadEffect(sou
 void AudioEngine::unloadEffect(const char* name) { backend()->unloadEffect(soundFile(name)); }
 
 unsigned AudioEngine::playEffect(const char* name, float gain, bool untracked) {
+    checkListed(name, false);
     AudioEngine* self = getInstance();
     if (self->trackedEffects.size() >= kMaxTrackedEffects) {
         unsigned oldest = self->trackedEffects.front();

@@ -1,5 +1,7 @@
 #include "desktop/MixerAudio.h"
 
+#include "desktop/MixerLibrary.h"
+
 #include <SDL.h>
 
 #include <algorithm>
@@ -10,12 +12,15 @@
 
 namespace {
 
-bool openDevice() {
+bool openDevice(const MixerLibrary& mix) {
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
-    if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) == 0) return true;
+    if (mix.OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) == 0) return true;
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     return false;
 }
+
+// Only called once the device is open, or with a sound that an open device loaded.
+const MixerLibrary& mix() { return *MixerLibrary::loaded(); }
 
 int mixVolume(float volume) {
     return static_cast<int>(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME);
@@ -34,19 +39,24 @@ MixerAudio::~MixerAudio() {
 bool MixerAudio::ensureOpen() {
     if (_open) return true;
     if (_unavailable) return false;
-    Mix_Init(MIX_INIT_MP3);
-    if (!openDevice()) {
+    const MixerLibrary* library = MixerLibrary::load();
+    if (!library) {
+        _unavailable = true;
+        return false;
+    }
+    library->Init(MIX_INIT_MP3);
+    if (!openDevice(*library)) {
         std::fprintf(stderr, "no sound device (%s); using the dummy audio driver\n", SDL_GetError());
         SDL_setenv("SDL_AUDIODRIVER", "dummy", 1);
-        if (!openDevice()) {
+        if (!openDevice(*library)) {
             std::fprintf(stderr, "no sound at all: %s\n", SDL_GetError());
             _unavailable = true;
             return false;
         }
     }
     _open = true;
-    Mix_AllocateChannels(CHANNELS);
-    Mix_VolumeMusic(mixVolume(_musicVolume));
+    mix().AllocateChannels(CHANNELS);
+    mix().VolumeMusic(mixVolume(_musicVolume));
     return true;
 }
 
@@ -55,7 +65,7 @@ Mix_Music* MixerAudio::music(const std::string& file) {
     std::string path = resolve(file);
     if (path.empty()) return nullptr;
     auto [it, added] = _music.try_emplace(path, nullptr);
-    if (added) it->second = Mix_LoadMUS(path.c_str());
+    if (added) it->second = mix().LoadMUS(path.c_str());
     return it->second;
 }
 
@@ -64,7 +74,7 @@ Mix_Chunk* MixerAudio::chunk(const std::string& file) {
     std::string path = resolve(file);
     if (path.empty()) return nullptr;
     auto [it, added] = _chunks.try_emplace(path, nullptr);
-    if (added) it->second = Mix_LoadWAV(path.c_str());
+    if (added) it->second = mix().LoadWAV_RW(SDL_RWFromFile(path.c_str(), "rb"), 1);
     return it->second;
 }
 
@@ -73,28 +83,28 @@ void MixerAudio::preloadBackgroundMusic(const std::string& file) {
 }
 
 void MixerAudio::playBackgroundMusic(const std::string& file, bool loop) {
-    if (Mix_Music* m = music(file)) Mix_PlayMusic(m, loop ? -1 : 1);
+    if (Mix_Music* m = music(file)) mix().PlayMusic(m, loop ? -1 : 1);
 }
 
 void MixerAudio::stopBackgroundMusic() {
-    if (_open) Mix_HaltMusic();
+    if (_open) mix().HaltMusic();
 }
 
 void MixerAudio::pauseBackgroundMusic() {
-    if (_open) Mix_PauseMusic();
+    if (_open) mix().PauseMusic();
 }
 
 void MixerAudio::resumeBackgroundMusic() {
-    if (_open) Mix_ResumeMusic();
+    if (_open) mix().ResumeMusic();
 }
 
 bool MixerAudio::isBackgroundMusicPlaying() const {
-    return _open && Mix_PlayingMusic() && !Mix_PausedMusic();
+    return _open && mix().PlayingMusic() && !mix().PausedMusic();
 }
 
 void MixerAudio::setBackgroundMusicVolume(float volume) {
     _musicVolume = std::clamp(volume, 0.0f, 1.0f);
-    if (_open) Mix_VolumeMusic(mixVolume(_musicVolume));
+    if (_open) mix().VolumeMusic(mixVolume(_musicVolume));
 }
 
 void MixerAudio::preloadEffect(const std::string& file) {
@@ -104,7 +114,7 @@ void MixerAudio::preloadEffect(const std::string& file) {
 void MixerAudio::unloadEffect(const std::string& file) {
     auto it = _chunks.find(resolve(file));
     if (it == _chunks.end()) return;
-    if (it->second) Mix_FreeChunk(it->second);   // halts the channels playing it
+    if (it->second) mix().FreeChunk(it->second);   // halts the channels playing it
     _chunks.erase(it);
 }
 
@@ -112,36 +122,37 @@ unsigned MixerAudio::playEffect(const std::string& file, bool loop, float, float
     const unsigned id = engine::nextEffectId();
     Mix_Chunk* c = chunk(file);
     if (!c) return id;
-    int channel = Mix_PlayChannel(-1, c, loop ? -1 : 0);
+    int channel = mix().PlayChannelTimed(-1, c, loop ? -1 : 0, -1);
     if (channel < 0 || channel >= CHANNELS) return id;
     _channelIds[channel] = id;
     _channelGains[channel] = std::clamp(gain, 0.0f, 1.0f);
     applyChannelVolume(channel);
     float p = std::clamp(pan, -1.0f, 1.0f);
-    Mix_SetPanning(channel, static_cast<Uint8>(255 * std::min(1.0f, 1 - p)), static_cast<Uint8>(255 * std::min(1.0f, 1 + p)));
+    mix().SetPanning(channel, static_cast<Uint8>(255 * std::min(1.0f, 1 - p)),
+                     static_cast<Uint8>(255 * std::min(1.0f, 1 + p)));
     return id;
 }
 
 void MixerAudio::applyChannelVolume(int channel) {
-    Mix_Volume(channel, mixVolume(_channelGains[channel] * _effectsVolume));
+    mix().Volume(channel, mixVolume(_channelGains[channel] * _effectsVolume));
 }
 
 void MixerAudio::stopEffect(unsigned id) {
     if (!_open || id == 0) return;
     for (int channel = 0; channel < CHANNELS; ++channel)
-        if (_channelIds[channel] == id && Mix_Playing(channel)) Mix_HaltChannel(channel);
+        if (_channelIds[channel] == id && mix().Playing(channel)) mix().HaltChannel(channel);
 }
 
 void MixerAudio::pauseAllEffects() {
-    if (_open) Mix_Pause(-1);
+    if (_open) mix().Pause(-1);
 }
 
 void MixerAudio::resumeAllEffects() {
-    if (_open) Mix_Resume(-1);
+    if (_open) mix().Resume(-1);
 }
 
 void MixerAudio::stopAllEffects() {
-    if (_open) Mix_HaltChannel(-1);
+    if (_open) mix().HaltChannel(-1);
 }
 
 void MixerAudio::setEffectsVolume(float volume) {
@@ -152,21 +163,21 @@ void MixerAudio::setEffectsVolume(float volume) {
 
 void MixerAudio::end() {
     if (_open) {
-        Mix_HaltChannel(-1);
-        Mix_HaltMusic();
+        mix().HaltChannel(-1);
+        mix().HaltMusic();
     }
     for (auto& [path, c] : _chunks)
-        if (c) Mix_FreeChunk(c);
+        if (c) mix().FreeChunk(c);
     for (auto& [path, m] : _music)
-        if (m) Mix_FreeMusic(m);
+        if (m) mix().FreeMusic(m);
     _chunks.clear();
     _music.clear();
     std::fill(_channelIds.begin(), _channelIds.end(), 0u);
     if (_open) {
-        Mix_CloseAudio();
+        mix().CloseAudio();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
     }
-    Mix_Quit();
+    if (const MixerLibrary* library = MixerLibrary::loaded()) library->Quit();
     _open = false;
     _unavailable = false;
 }

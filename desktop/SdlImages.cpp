@@ -25,7 +25,10 @@ SDL_Surface* greyCopy(SDL_Surface* source) {
 
 SDL_Texture* blendedTexture(SDL_Renderer* renderer, SDL_Surface* surface) {
     SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer, surface);
-    if (texture) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    if (texture) {
+        SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+        SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+    }
     return texture;
 }
 
@@ -45,6 +48,13 @@ SdlImages::Entry& SdlImages::load(const std::string& file) {
     std::string path = engine::FileUtils::getInstance()->fullPathForFilename(file);
     if (path.empty()) return it->second;
     it->second.surface = IMG_Load(path.c_str());
+    // Pictures without alpha (JPEG) are widened to 32 bits: the software renderer's textured
+    // triangles read 24-bit pixels past their rows.
+    if (it->second.surface && it->second.surface->format->BytesPerPixel != 4) {
+        SDL_Surface* wide = SDL_ConvertSurfaceFormat(it->second.surface, SDL_PIXELFORMAT_ARGB8888, 0);
+        SDL_FreeSurface(it->second.surface);
+        it->second.surface = wide;
+    }
     if (it->second.surface) it->second.colour = blendedTexture(_renderer, it->second.surface);
     return it->second;
 }

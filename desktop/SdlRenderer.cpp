@@ -119,6 +119,7 @@ void SdlRenderer::drawImage(const AffineTransform& t, const Rect& dest, const st
         drawPlaceholder(t, dest, imageFile, tint, grey);
         return;
     }
+    if (copyImage(t, dest, texture, src, tw, th, tint, flipX, flipY)) return;
     float u0 = src.getMinX() / tw, u1 = src.getMaxX() / tw;
     float v0 = src.getMinY() / th, v1 = src.getMaxY() / th;   // v0: the picture's top row
     if (src.size.width <= 0 || src.size.height <= 0) u0 = 0, u1 = 1, v0 = 0, v1 = 1;
@@ -130,6 +131,33 @@ void SdlRenderer::drawImage(const AffineTransform& t, const Rect& dest, const st
                                {{dest.getMaxX(), dest.getMaxY()}, c, {u1, v0}},
                                {{dest.getMinX(), dest.getMaxY()}, c, {u0, v0}}};
     drawQuad(t, corners, texture);
+}
+
+bool SdlRenderer::copyImage(const AffineTransform& t, const Rect& dest, SDL_Texture* texture, const Rect& src, int tw,
+                            int th, const Color4B& tint, bool flipX, bool flipY) {
+    // A picture that is only moved, scaled, turned or mirrored is copied as a rectangle: cheaper
+    // than two triangles, and the software renderer's textured triangles read past a picture's
+    // last row. Sheared pictures take the triangles.
+    const Vec2 topLeft = _mapping.toPixels(t.apply(Vec2(dest.getMinX(), dest.getMaxY())));
+    const Vec2 across = _mapping.toPixels(t.apply(Vec2(dest.getMaxX(), dest.getMaxY()))) - topLeft;
+    const Vec2 down = _mapping.toPixels(t.apply(Vec2(dest.getMinX(), dest.getMinY()))) - topLeft;
+    const float width = across.length(), height = down.length();
+    if (width <= 0 || height <= 0) return true;
+    if (std::fabs(across.x * down.x + across.y * down.y) > 1e-3f * width * height) return false;
+    const bool mirrored = across.x * down.y - across.y * down.x < 0;
+    const Vec2 centre = topLeft + across * 0.5f + down * 0.5f;
+    const SDL_FRect to{centre.x - width / 2, centre.y - height / 2, width, height};
+    SDL_Rect from{0, 0, tw, th};
+    if (src.size.width > 0 && src.size.height > 0)
+        from = {static_cast<int>(std::lround(src.getMinX())), static_cast<int>(std::lround(src.getMinY())),
+                static_cast<int>(std::lround(src.size.width)), static_cast<int>(std::lround(src.size.height))};
+    int flip = (flipX ? SDL_FLIP_HORIZONTAL : 0) | ((flipY != mirrored) ? SDL_FLIP_VERTICAL : 0);
+    const double angle = std::atan2(across.y, across.x) * 180.0 / M_PI;
+    const SDL_Color c = sdlColor(tint);
+    SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
+    SDL_SetTextureAlphaMod(texture, c.a);
+    SDL_RenderCopyExF(_renderer, texture, &from, &to, angle, nullptr, static_cast<SDL_RendererFlip>(flip));
+    return true;
 }
 
 void SdlRenderer::drawPlaceholder(const AffineTransform& t, const Rect& dest, const std::string& name,

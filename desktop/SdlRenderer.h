@@ -47,6 +47,9 @@ private:
     };
     // Corners in order around the quad: bottom-left, bottom-right, top-right, top-left.
     void drawQuad(const engine::AffineTransform& t, const Corner (&corners)[4], SDL_Texture* texture);
+    // False when the transform shears the picture, which only the triangles can draw.
+    bool copyImage(const engine::AffineTransform& t, const engine::Rect& dest, SDL_Texture* texture,
+                   const engine::Rect& src, int tw, int th, const engine::Color4B& tint, bool flipX, bool flipY);
     // A convex polygon drawn as a fan around its first point.
     void drawFan(const engine::AffineTransform& t, const std::vector<engine::Vec2>& points, SDL_Color color);
     struct InvertedClip {

@@ -1,11 +1,9 @@
 #!/usr/bin/env python3
 """Writes the board's entries of assets/catalog/timelines.json and assets/catalog/sprites.json.
 
-The stand-in art of the board pieces: every timeline a piece plays, with its frame count and a
-small node tree, and the size of every picture. With no pictures the renderer draws each sprite
-as a tinted shape named by its frame, so the names and sizes here are what makes a board legible:
-colour fish carry a body "fish-<letter>-body.png" (tinted in the fish's colour) and the specials
-and states a mark of their own shape ("fish-mark-…").
+The board pieces' timelines, with their frame counts, a small node tree and the keyframes that
+move it, and the size of every picture (which tools/art/ draws): colour fish carry a body
+"fish-<letter>-body.png" and the specials and states a mark of their own ("fish-mark-…").
 
 Run it after changing the board art: python3 tools/board_catalog.py. Entries that this script
 does not make are kept as they are; the committed catalogs are what the asset builder copies.
@@ -56,6 +54,12 @@ WIGGLE = [{"frame": 0, "rotation": 0}, {"frame": 5, "rotation": -10}, {"frame": 
 PULSE = [{"frame": 0, "scale": 1}, {"frame": 20, "scale": 1.06}, {"frame": 40, "scale": 1}]
 BURST = [{"frame": 0, "scale": 0.6, "opacity": 255}, {"frame": 20, "scale": 1.25, "opacity": 0}]
 GROW = [{"frame": 0, "scale": 0}, {"frame": 20, "scale": 1}]
+SWAY = [{"frame": 0, "rotation": 0}, {"frame": 10, "rotation": -8}, {"frame": 30, "rotation": 8}, {"frame": 40, "rotation": 0}]
+SPIN = [{"frame": 0, "rotation": 0}, {"frame": 40, "rotation": 360}]
+FLICKER = [{"frame": 0, "opacity": 255, "scale": 1}, {"frame": 10, "opacity": 90, "scale": 0.8},
+           {"frame": 20, "opacity": 255, "scale": 1.1}, {"frame": 30, "opacity": 120, "scale": 0.9},
+           {"frame": 40, "opacity": 255, "scale": 1}]
+GLIMMER = [{"frame": 0, "opacity": 255}, {"frame": 20, "opacity": 140}, {"frame": 40, "opacity": 255}]
 
 
 def transition(file, frame, w, h):
@@ -95,8 +99,8 @@ for stage in (1, 2):
     transition(f"fish-puffer{stage}-evolution.csb", "fish-puffer-burst.png", 80, 80)
 shark = picture("fish-shark-body.png", 78, 44)
 timeline("fish-shark.csb", LOOP, [sprite("Body", shark, keys=PULSE)])
-timeline("fish-shark-dizzy.csb", LOOP, [sprite("Body", shark), sprite("Stars", picture("fish-dizzy-stars.png", 40, 12),
-                                                                           [0, 28])])
+timeline("fish-shark-dizzy.csb", LOOP, [sprite("Body", shark, keys=SWAY),
+                                        sprite("Stars", picture("fish-dizzy-stars.png", 40, 12), [0, 28], SPIN)])
 for layers in range(2, 7):   # the crack of the layer just lost
     transition(f"fish-ice{layers}.csb", "fish-ice-crack.png", 83, 83)
 for i in range(1, 7):
@@ -112,10 +116,11 @@ for stage in (1, 2):
     transition(f"fish-crab{stage}-evolution.csb", "fish-crab-shell-break.png", 76, 60)
 eel = picture("fish-eel-body.png", 80, 30)
 timeline("fish-eel1.csb", LOOP, [sprite("Body", eel, keys=PULSE)])
-timeline("fish-eel2.csb", LOOP, [sprite("Body", eel), sprite("Spark", picture("fish-eel-spark.png", 30, 30))])
+timeline("fish-eel2.csb", LOOP, [sprite("Body", eel, keys=PULSE),
+                                 sprite("Spark", picture("fish-eel-spark.png", 30, 30), keys=FLICKER)])
 picture("game-fish-eel-bg.png", 83, 83)
 for stage, (w, h) in enumerate(((76, 64), (70, 58), (64, 52), (58, 46)), start=1):
-    timeline(f"fish-shell{stage}.csb", LOOP, [sprite("Body", picture(f"fish-shell{stage}-body.png", w, h))])
+    timeline(f"fish-shell{stage}.csb", LOOP, [sprite("Body", picture(f"fish-shell{stage}-body.png", w, h), keys=PULSE)])
 picture("game-fish-shell5.png", 70, 40)
 timeline("fish-coral.csb", REPLAY, [sprite("Body", picture("fish-coral-seed.png", 50, 50), keys=WIGGLE)])
 timeline("fish-coral-evolution.csb", TRANSITION, [sprite("Grow", picture("fish-coral-grow.png", 83, 83), keys=GROW)])
@@ -129,19 +134,21 @@ picture("game-fish-turtle3.png", 60, 50)
 timeline("fish-bottle.csb", REPLAY, [sprite("Body", picture("fish-bottle-body.png", 36, 70), keys=WIGGLE)])
 conch = picture("fish-conch-body.png", 66, 56)
 timeline("fish-conch.csb", LOOP, [sprite("Body", conch, keys=PULSE)])
-timeline("fish-conch2.csb", LOOP, [sprite("Body", conch), sprite("Glow", picture("fish-conch-glow.png", 28, 28))])
+timeline("fish-conch2.csb", LOOP, [sprite("Body", conch, keys=PULSE),
+                                   sprite("Glow", picture("fish-conch-glow.png", 28, 28), keys=FLICKER)])
 picture("game-conch-bg1.png", 83, 83)
 picture("game-conch-bg2.png", 83, 83)
 # The snail way's begin and end lie as strips along the cell's bottom, under the piece.
-timeline("fish-conch-mark.csb", LOOP, [sprite("Begin", picture("fish-conch-begin.png", 70, 12), [0, -34])])
-timeline("fish-conch-mark2.csb", LOOP, [sprite("End", picture("fish-conch-end.png", 70, 12), [0, -34])])
+timeline("fish-conch-mark.csb", LOOP, [sprite("Begin", picture("fish-conch-begin.png", 70, 12), [0, -34], GLIMMER)])
+timeline("fish-conch-mark2.csb", LOOP, [sprite("End", picture("fish-conch-end.png", 70, 12), [0, -34], GLIMMER)])
 picture("game-wrack.png", 83, 24)
 timeline("fish-wrack.csb", LOOP, [sprite("Body", picture("fish-wrack-stack.png", 70, 76), keys=PULSE)])
 timeline("fish-dolphin.csb", LOOP, [sprite("Body", picture("fish-dolphin-body.png", 150, 110), keys=PULSE)],
          [167, 167])
 # A quarter's cover shows the whole piece through it; its corner mark shows which quarter it is.
 timeline("fish-dolphin-eel.csb", LOOP, [sprite("Net", picture("fish-dolphin-net.png", 83, 83), opacity=150),
-                                        sprite("Corner", picture("fish-dolphin-net-corner.png", 22, 22), [-28, 28])])
+                                        sprite("Corner", picture("fish-dolphin-net-corner.png", 22, 22), [-28, 28],
+                                               PULSE)])
 timeline("fish-fire.csb", LOOP, [sprite("Body", picture("fish-fire-body.png", 150, 150), keys=PULSE)], [167, 167])
 picture("game-fire-ice.png", 83, 83)
 timeline("fish-bf.csb", LOOP, [sprite("Body", picture("fish-bf-body.png", 70, 50), keys=[
@@ -152,7 +159,8 @@ picture("game-black-bag.png", 70, 60)
 timeline("fish-venom.csb", REPLAY, [sprite("Body", picture("fish-venom-body.png", 74, 74), keys=WIGGLE)])
 octopus = picture("fish-octopus-body.png", 72, 72)
 timeline("fish-octopus.csb", LOOP, [sprite("Body", octopus, keys=PULSE)])
-timeline("fish-octopus-dizzy.csb", LOOP, [sprite("Body", octopus), sprite("Stars", "fish-dizzy-stars.png", [0, 30])])
+timeline("fish-octopus-dizzy.csb", LOOP, [sprite("Body", octopus, keys=SWAY),
+                                          sprite("Stars", "fish-dizzy-stars.png", [0, 30], SPIN)])
 picture("game-conveyor1.png", 83, 83)
 picture("game-conveyor1-1.png", 83, 83)
 timeline("fish-conveyor.csb", LOOP, [sprite("Arrow", picture("fish-conveyor-arrow.png", 22, 40), [11, 0], [

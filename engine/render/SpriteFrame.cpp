@@ -1,5 +1,6 @@
 #include "engine/render/SpriteFrame.h"
 
+#include "engine/render/MissingPictures.h"
 #include "engine/render/SpriteCatalog.h"
 #include "engine/render/Texture2D.h"
 
@@ -17,6 +18,7 @@ SpriteFrame* SpriteFrame::createWithTexture(Texture2D* texture) {
 }
 
 SpriteFrame* SpriteFrame::createPlaceholder(const std::string& name) {
+    MissingPictures::report(name);
     Size points = SpriteCatalog::getInstance()->placeholderSize(name);
     Size pixels(pixelsFromPoints(points.width), pixelsFromPoints(points.height));
     SpriteFrame* frame = create("", Rect(Vec2::ZERO, pixels));

@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "engine/io/FileUtils.h"
+#include "engine/render/TextureCache.h"
 
 namespace engine {
 
@@ -80,6 +81,8 @@ SpriteFrame* SpriteFrameCache::getSpriteFrameByName(const std::string& name) con
 
 SpriteFrame* SpriteFrameCache::getSpriteFrameOrPlaceholder(const std::string& name) const {
     if (SpriteFrame* frame = getSpriteFrameByName(name)) return frame;
+    // A frame no sheet lists may be a picture file of its own name.
+    if (Texture2D* picture = TextureCache::getInstance()->addImage(name)) return SpriteFrame::createWithTexture(picture);
     return SpriteFrame::createPlaceholder(name);
 }
 

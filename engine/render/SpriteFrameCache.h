@@ -37,7 +37,7 @@ public:
     void addSpriteFrame(SpriteFrame* frame, const std::string& name);
     // Null when there is no such frame.
     SpriteFrame* getSpriteFrameByName(const std::string& name) const;
-    // The named frame, else a placeholder for it: never null.
+    // The named frame, else the picture file of that name, else a placeholder for it: never null.
     SpriteFrame* getSpriteFrameOrPlaceholder(const std::string& name) const;
     void removeSpriteFrameByName(const std::string& name);
     void removeSpriteFramesFromFile(const std::string& sheet);

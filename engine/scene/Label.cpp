@@ -1,5 +1,6 @@
 #include "engine/scene/Label.h"
 
+#include "engine/render/MissingPictures.h"
 #include "engine/render/Texture2D.h"
 #include "engine/render/TextureCache.h"
 
@@ -42,6 +43,7 @@ bool Label::init() {
 
 bool Label::initCharMap(const std::string& charMapFile, int itemWidth, int itemHeight, int startChar) {
     _charMapFile = charMapFile;
+    _charMapTexture.reset();
     _itemWidth = std::max(0, itemWidth);
     _itemHeight = std::max(0, itemHeight);
     _startChar = startChar;
@@ -124,9 +126,11 @@ void Label::draw(Renderer& renderer, const AffineTransform& nodeToWorld) {
 
 void Label::drawCharMap(Renderer& renderer, const AffineTransform& nodeToWorld) {
     Color4B tint(getDisplayedColor(), getDisplayedOpacity());
-    Texture2D* picture = TextureCache::getInstance()->addImage(_charMapFile);
+    if (!_charMapTexture) _charMapTexture = TextureCache::getInstance()->addImage(_charMapFile);
+    Texture2D* picture = _charMapTexture.get();
     if (!picture || _itemWidth <= 0 || _itemHeight <= 0) {
-        renderer.drawPlaceholder(nodeToWorld, Rect(Vec2::ZERO, _contentSize), _charMapFile, tint, false);
+        if (!picture) MissingPictures::report(_charMapFile);
+        drawCharMapAsText(renderer, nodeToWorld);
         return;
     }
     float cellW = float(_itemWidth), cellH = float(_itemHeight);
@@ -140,6 +144,20 @@ void Label::drawCharMap(Renderer& renderer, const AffineTransform& nodeToWorld) 
         Rect dest(float(i) * pointsW, 0, pointsW, pointsH);
         renderer.drawImage(nodeToWorld, dest, _charMapFile, source, tint, false, false, false);
     }
+}
+
+void Label::drawCharMapAsText(Renderer& renderer, const AffineTransform& nodeToWorld) {
+    // Without its sheet the number still reads: light digits with a dark outline, one cell high.
+    TextStyle style;
+    style.fontSize = _contentSize.height * 0.9f;
+    style.hAlignment = TextHAlignment::CENTER;
+    style.vAlignment = TextVAlignment::CENTER;
+    style.outlineColor = Color4B(30, 34, 52, 255);
+    style.outlineSize = std::max(1, static_cast<int>(style.fontSize / 10));
+    const Color3B& tint = getDisplayedColor();
+    style.color = Color4B(tint.r, tint.g, tint.b, getDisplayedOpacity());
+    style.outlineColor.a = getDisplayedOpacity();
+    renderer.drawText(nodeToWorld, Rect(Vec2::ZERO, _contentSize), _text, style);
 }
 
 // --- LabelAtlas / TextAtlas ------------------------------------------------------------------

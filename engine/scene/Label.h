@@ -9,6 +9,7 @@
 #include <string>
 
 #include "engine/render/Renderer.h"
+#include "engine/render/Texture2D.h"
 #include "engine/render/TextLayout.h"
 #include "engine/scene/Node.h"
 
@@ -68,6 +69,7 @@ protected:
     bool initCharMap(const std::string& charMapFile, int itemWidth, int itemHeight, int startChar);
     void relayout();
     void drawCharMap(Renderer& renderer, const AffineTransform& nodeToWorld);
+    void drawCharMapAsText(Renderer& renderer, const AffineTransform& nodeToWorld);
 
     std::string _text;
     TextStyle _style;
@@ -78,6 +80,7 @@ protected:
 
     std::string _charMapFile;
     int _itemWidth = 0, _itemHeight = 0, _startChar = 0;   // cells in pixels
+    RefPtr<Texture2D> _charMapTexture;                        // once found, kept for every draw
 };
 
 // A character-map label built in one call.

@@ -7,6 +7,7 @@
 #include <fstream>
 #include <set>
 
+#include "desktop/MixerLibrary.h"
 #include "engine/io/FileUtils.h"
 #include "tests/support/Harness.h"
 
@@ -43,7 +44,7 @@ TEST_F(MixerAudioTest, MissingFilesPlayNothingButStillGetFreshIds) {
     audio.playBackgroundMusic("nowhere.mp3", true);
     EXPECT_FALSE(audio.isBackgroundMusicPlaying());
     EXPECT_TRUE(audio.isOpen());
-    EXPECT_EQ(Mix_Playing(-1), 0);
+    EXPECT_EQ(MixerLibrary::loaded()->Playing(-1), 0);
 }
 
 TEST_F(MixerAudioTest, EffectsPlayAndStopByTheirId) {
@@ -52,13 +53,13 @@ TEST_F(MixerAudioTest, EffectsPlayAndStopByTheirId) {
     unsigned first = audio.playEffect("tone.wav", true, 1, 0, 0.5f);
     unsigned second = audio.playEffect("tone.wav", true, 1, -1, 1);
     EXPECT_NE(first, second);
-    EXPECT_EQ(Mix_Playing(-1), 2);
+    EXPECT_EQ(MixerLibrary::loaded()->Playing(-1), 2);
     audio.stopEffect(first);
-    EXPECT_EQ(Mix_Playing(-1), 1);
+    EXPECT_EQ(MixerLibrary::loaded()->Playing(-1), 1);
     audio.stopEffect(first);   // already stopped: nothing else stops
-    EXPECT_EQ(Mix_Playing(-1), 1);
+    EXPECT_EQ(MixerLibrary::loaded()->Playing(-1), 1);
     audio.stopAllEffects();
-    EXPECT_EQ(Mix_Playing(-1), 0);
+    EXPECT_EQ(MixerLibrary::loaded()->Playing(-1), 0);
 }
 
 TEST_F(MixerAudioTest, MusicPlaysPausesResumesAndStops) {
@@ -81,7 +82,7 @@ TEST_F(MixerAudioTest, ShutDownAndStartAgain) {
     unsigned after = audio.playEffect("tone.wav", true, 1, 0, 1);
     EXPECT_GT(after, before);
     EXPECT_TRUE(audio.isOpen());
-    EXPECT_EQ(Mix_Playing(-1), 1);
+    EXPECT_EQ(MixerLibrary::loaded()->Playing(-1), 1);
 }
 
 TEST_F(MixerAudioTest, WithNoSoundDeviceItFallsBackToTheDummyDriver) {

@@ -162,7 +162,12 @@ TEST_F(LabelTest, CharMapLabelsDrawOneCellPerCharacter) {
     atlas->setString("123");
     EXPECT_EQ(atlas->getContentSize(), Size(66, 32));
     scene()->addChild(atlas);
-    EXPECT_EQ(drawScene().of("placeholder").size(), 1u) << "a missing character map is drawn as one placeholder";
+    auto fallback = drawScene();
+    EXPECT_TRUE(fallback.of("placeholder").empty()) << "a missing character map draws no blank bar";
+    auto texts = fallback.of("text");
+    ASSERT_EQ(texts.size(), 1u) << "the number is written in the fallback font instead";
+    EXPECT_EQ(texts[0].name, "123");
+    EXPECT_EQ(texts[0].rect.size, Size(66, 32));
     EXPECT_EQ(LabelAtlas::create("7", "digits.png", 20, 28, '0')->getContentSize(), Size(20, 28));
 }
 

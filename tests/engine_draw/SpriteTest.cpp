@@ -88,10 +88,10 @@ TEST_F(SpriteTest, AMissingPictureIsLookedUpOnceUntilTheSearchPathsChange) {
     Label* digits = Label::createWithCharMap("late-digits.png", 20, 28, '0');
     digits->setString("42");
     scene()->addChild(digits);
-    ASSERT_EQ(drawScene().of("placeholder").size(), 1u);
+    ASSERT_EQ(drawScene().of("text").size(), 1u);
 
     writeFile("late-digits.png", pngHeader(200, 28));
-    for (int frame = 0; frame < 100; ++frame) ASSERT_EQ(drawScene().of("placeholder").size(), 1u) << frame;
+    for (int frame = 0; frame < 100; ++frame) ASSERT_EQ(drawScene().of("text").size(), 1u) << frame;
 
     FileUtils::getInstance()->createDirectory(writablePath() + "late");
     writeFile("late/late-digits.png", pngHeader(200, 28));

@@ -53,6 +53,18 @@ bool copyUnchanged(const fs::path& source, const fs::path& out, std::string* err
     return ec ? fail(error, "cannot read " + source.string() + ": " + ec.message()) : true;
 }
 
+bool copyArt(const fs::path& art, const fs::path& out, std::string* error) {
+    std::error_code ec;
+    if (!fs::is_directory(art, ec)) return fail(error, "no pictures and sounds at " + art.string() + " (build marivell-art)");
+    for (const fs::directory_entry& entry : fs::directory_iterator(art, ec)) {
+        if (entry.path().extension() == ".stamp") continue;
+        fs::copy(entry.path(), out / entry.path().filename(),
+                 fs::copy_options::recursive | fs::copy_options::update_existing, ec);
+        if (ec) return fail(error, "cannot copy " + entry.path().string() + ": " + ec.message());
+    }
+    return ec ? fail(error, "cannot read " + art.string() + ": " + ec.message()) : true;
+}
+
 bool buildLevelArchive(const fs::path& levels, const fs::path& target, std::string* error) {
     std::map<std::string, std::string> entries;
     std::error_code ec;
@@ -101,7 +113,8 @@ bool buildAssets(const AssetBuildOptions& options, std::string* error) {
 
     std::optional<std::string> settingsText = readFile(options.settingsPath);
     if (!settingsText) return fail(error, "cannot read " + options.settingsPath);
-    return copyUnchanged(source, out, error) && writeFile(out / kSettingsFile, *settingsText, error) &&
+    return copyUnchanged(source, out, error) && (options.artDir.empty() || copyArt(options.artDir, out, error)) &&
+           writeFile(out / kSettingsFile, *settingsText, error) &&
            buildLevelArchive(source / kLevelsFolder, out / "data" / "data.bin", error) &&
            buildMapFile(source / kMapFolder / "levels.tmx", out / "data" / "levels.tmx.bin", error);
 }

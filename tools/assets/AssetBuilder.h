@@ -3,7 +3,9 @@
 //   - everything that needs no change is copied as it stands (string tables, catalogs, sound/,
 //     hd/, fhd/, ...), and the settings file used becomes settings.json;
 //   - levels/*.tmx become data/data.bin: a ZIP of "data/<file name>", enciphered raw;
-//   - map/levels.tmx becomes data/levels.tmx.bin, enciphered raw.
+//   - map/levels.tmx becomes data/levels.tmx.bin, enciphered raw;
+//   - the art folder (the drawn pictures in hd/ and fhd/, the sounds in sound/, their licences) is
+//     copied over it, files that are already there and not older left alone.
 // Both data files are zero-padded to whole cipher blocks and enciphered with the settings' storage key.
 #include <string>
 
@@ -11,6 +13,7 @@ struct AssetBuildOptions {
     std::string sourceDir;
     std::string outDir;
     std::string settingsPath;
+    std::string artDir;   // empty: no art
 };
 
 // False with a sentence in `error` when something could not be read or written.

@@ -1,8 +1,9 @@
-// marivell-assets --out DIR [--settings F] [--source DIR]
+// marivell-assets --out DIR [--settings F] [--source DIR] [--art DIR]
 //
 // Builds the runtime asset folder in DIR. The sources default to the repository's assets/ folder
-// (compiled in as MARIVELL_ASSET_SOURCE_DIR); the settings file defaults to --settings, else
-// MARIVELL_SETTINGS, else settings.json among the sources.
+// (compiled in as MARIVELL_ASSET_SOURCE_DIR), the drawn pictures and made sounds to the build's art
+// folder (MARIVELL_ART_DIR; "--art ''" leaves them out); the settings file defaults to --settings,
+// else MARIVELL_SETTINGS, else settings.json among the sources.
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -13,7 +14,7 @@
 namespace {
 
 int usage() {
-    std::fprintf(stderr, "usage: marivell-assets --out DIR [--settings FILE] [--source DIR]\n");
+    std::fprintf(stderr, "usage: marivell-assets --out DIR [--settings FILE] [--source DIR] [--art DIR]\n");
     return 2;
 }
 
@@ -22,12 +23,14 @@ int usage() {
 int main(int argc, char** argv) {
     AssetBuildOptions options;
     options.sourceDir = MARIVELL_ASSET_SOURCE_DIR;
+    options.artDir = MARIVELL_ART_DIR;
     std::string settings;
     for (int i = 1; i < argc; ++i) {
         const bool hasValue = i + 1 < argc;
         if (std::strcmp(argv[i], "--out") == 0 && hasValue) options.outDir = argv[++i];
         else if (std::strcmp(argv[i], "--settings") == 0 && hasValue) settings = argv[++i];
         else if (std::strcmp(argv[i], "--source") == 0 && hasValue) options.sourceDir = argv[++i];
+        else if (std::strcmp(argv[i], "--art") == 0 && hasValue) options.artDir = argv[++i];
         else return usage();
     }
     if (options.outDir.empty()) return usage();
