@@ -64,10 +64,14 @@ struct EventDispatcher::Impl {
     // remove more listeners, so the list is settled first.
     void purge() {
         if (dispatching > 0) return;
-        auto removed = std::stable_partition(listeners.begin(), listeners.end(),
-                                             [](EventListener* l) { return !l->_removed; });
-        std::vector<EventListener*> dead(removed, listeners.end());
-        listeners.erase(removed, listeners.end());
+        // One pass in place, both groups in their order: a purge follows every single removal.
+        std::vector<EventListener*> dead;
+        size_t kept = 0;
+        for (EventListener* listener : listeners) {
+            if (listener->_removed) dead.push_back(listener);
+            else listeners[kept++] = listener;
+        }
+        listeners.resize(kept);
         for (EventListener* listener : dead) listener->release();
     }
 
