@@ -103,11 +103,6 @@ public:
                 if (cells_[p].kind == cells_[n].kind) continue;
                 const int32_t key = cells_[n].runKey;
                 if (key == kNoRun) continue;   // a frozen fish or a starfish moved over lines up nothing
-                // No line starts without a neighbour of P (N aside) that matches.
-                bool matched = false;
-                for (int other = 0; other < 4 && !matched; ++other)
-                    matched = other != side && neighbours[other] >= 0 && cells_[neighbours[other]].runKey == key;
-                if (!matched) continue;
                 const Reach reach{reachOf(p, n, key, 1, columns_ - 1 - col), reachOf(p, n, key, columns_, rows_ - 1 - row),
                                   reachOf(p, n, key, -1, col), reachOf(p, n, key, -columns_, row)};
                 const int size = reach.size();
