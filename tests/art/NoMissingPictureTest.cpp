@@ -50,9 +50,15 @@ protected:
 
 TEST_F(NoMissingPictureTest, EveryScreenShownAlone) {
     const ProgramRun help = runProgram("'" + std::string(MARIVELL_BINARY_DIR) + "/marivell' --help");
-    const auto names = help.output.find("the --level level: ");
+    // The help lists the screens alone, then those that need --level N.
+    const std::string alone = "an empty scene: ", overLevel = "; or over the level of --level N, which these need: ";
+    const auto names = help.output.find(alone);
     ASSERT_NE(names, std::string::npos) << help.output;
-    std::stringstream list(help.output.substr(names + 19, help.output.find('\n', names) - names - 19));
+    std::string line = help.output.substr(names + alone.size(), help.output.find('\n', names) - names - alone.size());
+    const auto split = line.find(overLevel);
+    ASSERT_NE(split, std::string::npos) << line;
+    line.replace(split, overLevel.size(), ",");
+    std::stringstream list(line);
     std::string screen;
     int shown = 0;
     while (std::getline(list, screen, ',')) {
