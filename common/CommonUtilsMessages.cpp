@@ -12,6 +12,7 @@
 #include "engine/scene/Scale9Sprite.h"
 #include "engine/scene/Scene.h"
 #include "engine/timeline/CSLoader.h"
+#include "ui/FullScreenLayer.h"
 #include "ui/PopupLayer.h"
 
 using namespace engine;
@@ -35,21 +36,21 @@ EventListenerTouchOneByOne* swallowAllTouches(Node* owner) {
 
 constexpr float kClearOfPopup = 30;
 
-// The popup drawn last among the visible ones, null when none shows.
-const PopupLayer* topmostPopup(const Node* node) {
+// The window (popup or full-screen page) drawn last among the visible ones, null when none shows.
+const Node* topmostWindow(const Node* node) {
     if (!node->isVisible()) return nullptr;
-    const PopupLayer* found = dynamic_cast<const PopupLayer*>(node);
+    const Node* found = dynamic_cast<const PopupLayer*>(node) || dynamic_cast<const FullScreenLayer*>(node) ? node : nullptr;
     for (const Node* child : node->getChildren())
-        if (const PopupLayer* above = topmostPopup(child)) found = above;
+        if (const Node* above = topmostWindow(child)) found = above;
     return found;
 }
 
-// The message's centre: the middle of the screen, or under (else over) the topmost popup's panel,
-// so it never lies on the popup's own words.
+// The message's centre: the middle of the screen, or under (else over) the panel of a popup on top
+// of everything, so it never lies on the popup's own words.
 Vec2 messageCentre(const Scene* scene, const Size& panelSize) {
     const Size screen = scene->getContentSize();
     const Vec2 middle(screen.width / 2, screen.height / 2);
-    const PopupLayer* popup = topmostPopup(scene);
+    const auto* popup = dynamic_cast<const PopupLayer*>(topmostWindow(scene));
     if (!popup || !popup->contentNode) return middle;
     const Node* content = popup->contentNode;
     const float bottom = content->convertToWorldSpace(Vec2::ZERO).y;

@@ -15,6 +15,7 @@
 #include "engine/scene/Scale9Sprite.h"
 #include "engine/scene/Scene.h"
 #include "model/PurchaseDiamondLayer.h"
+#include "ui/FullScreenLayer.h"
 #include "tests/support/Harness.h"
 
 namespace {
@@ -140,11 +141,16 @@ TEST_F(MessagesTest, OverAPopupTheMessageLiesClearOfItsPanel) {
             EXPECT_LE(box.getMaxY(), scene()->getContentSize().height);
         }
     }
-    // A popup hidden under the message's opener does not count.
+    // A hidden popup does not count, nor one under a full-screen page.
     upper->setVisible(false);
     lower->contentNode->setPositionY(683);
     CommonUtils::showMsg("OK", 1.5f);
     EXPECT_FALSE(worldBox(firstChild(message())).intersectsRect(worldBox(lower->contentNode)));
+    auto* page = engine::createAutoreleased<FullScreenLayer>(std::string("Page"));
+    ASSERT_NE(page, nullptr);
+    scene()->addChild(page);
+    CommonUtils::showMsg("OK", 1.5f);
+    EXPECT_TRUE(firstChild(message())->getPosition().equals(centre()));
 }
 
 TEST_F(MessagesTest, LongMessageWrapsAtTheSceneWidthLessMarginsCappedAt738) {
