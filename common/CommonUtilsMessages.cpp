@@ -12,6 +12,8 @@
 #include "engine/scene/Scale9Sprite.h"
 #include "engine/scene/Scene.h"
 #include "engine/timeline/CSLoader.h"
+#include "ui/FullScreenLayer.h"
+#include "ui/PopupLayer.h"
 
 using namespace engine;
 
@@ -30,6 +32,33 @@ EventListenerTouchOneByOne* swallowAllTouches(Node* owner) {
     listener->onTouchBegan = [](Touch*, Event*) { return true; };
     owner->getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener, owner);
     return listener;
+}
+
+constexpr float kClearOfPopup = 30;
+
+// The window (popup or full-screen page) drawn last among the visible ones, null when none shows.
+const Node* topmostWindow(const Node* node) {
+    if (!node->isVisible()) return nullptr;
+    const Node* found = dynamic_cast<const PopupLayer*>(node) || dynamic_cast<const FullScreenLayer*>(node) ? node : nullptr;
+    for (const Node* child : node->getChildren())
+        if (const Node* above = topmostWindow(child)) found = above;
+    return found;
+}
+
+// The message's centre: the middle of the screen, or under (else over) the panel of a popup on top
+// of everything, so it never lies on the popup's own words.
+Vec2 messageCentre(const Scene* scene, const Size& panelSize) {
+    const Size screen = scene->getContentSize();
+    const Vec2 middle(screen.width / 2, screen.height / 2);
+    const auto* popup = dynamic_cast<const PopupLayer*>(topmostWindow(scene));
+    if (!popup || !popup->contentNode) return middle;
+    const Node* content = popup->contentNode;
+    const float bottom = content->convertToWorldSpace(Vec2::ZERO).y;
+    const float top = content->convertToWorldSpace(Vec2(0, content->getContentSize().height)).y;
+    if (bottom - kClearOfPopup - panelSize.height >= 0) return Vec2(middle.x, bottom - kClearOfPopup - panelSize.height / 2);
+    if (top + kClearOfPopup + panelSize.height <= screen.height)
+        return Vec2(middle.x, top + kClearOfPopup + panelSize.height / 2);
+    return middle;
 }
 
 // The dots after "NetOperating" run 1, 2, 3, none, 1 … from the first tick.
@@ -60,7 +89,7 @@ void CommonUtils::showMsg(const std::string& text, float seconds) {
     auto* panel = Scale9Sprite::createWithSpriteFrameName("window-message-bg.png", Rect(14, 14, 2, 2));
     panel->setPreferredSize(Size(std::max(labelSize.width + 60, 90.0f), std::max(labelSize.height + 60, 90.0f)));
     panel->setAnchorPoint(Vec2::ANCHOR_MIDDLE);
-    panel->setPosition(layer->getContentSize().width / 2, layer->getContentSize().height / 2);
+    panel->setPosition(messageCentre(scene, panel->getContentSize()));
     layer->addChild(panel);
     label->setAnchorPoint(Vec2::ANCHOR_MIDDLE);
     label->setPosition(panel->getContentSize().width / 2, panel->getContentSize().height / 2);

@@ -7,6 +7,7 @@
 namespace {
 
 constexpr float kThird = 1.0f / 3.0f;
+constexpr float kTwoThirds = 2.0f / 3.0f;
 constexpr engine::Vec2 kCentre{0.5f, 0.5f};
 constexpr engine::Vec2 kPropGuide{0.5f, 0.3f};
 
@@ -57,16 +58,17 @@ const std::vector<LessonStep>& scriptedSteps() {
         checked(tapStep("Course_5", Holes, {2}, kCentre, false, "Course_6"), {special(2, FishGreen, LineV)}),
         checked(dragStep("Course_6", {10, 1, 2, 3}, 10, 1, kCentre, false),
                 {fish(10, FishGreen), fish(1, FishWhite), fish(2, FishGreen), fish(3, FishGreen)}),
-        checked(dragStep("Course_7", {26, 25, 8, 17, 35, 44}, 25, 26, {0.5f, 2.0f / 3.0f}, true),
+        checked(dragStep("Course_7", {26, 25, 8, 17, 35, 44}, 25, 26, {0.5f, kTwoThirds}, true),
                 {fish(25, FishGreen), fish(26, FishWhite), fish(8, FishGreen), fish(17, FishGreen),
                  fish(35, FishGreen), fish(44, FishGreen)}),
         checked(tapStep("Course_8", Holes, {8}, kCentre, true, "Course_9"), {special(8, FishGreen, Starfish)}),
         dragStep("Course_9", {7, 8}, 8, 7, kCentre, true),
         tapStep("Course_10", Circles, {}, {0.5f, 0.8f}, false, "", LessonClose::ClearOver),
-        // Level index 1: a bomb, then firing it.
+        // Level index 1: a bomb, then firing it. The guide of the bomb stands above the board's
+        // middle, where the bomb and its run lie.
         dragStep("Course_11", {40, 39, 37, 38, 48, 57}, 40, 39, {0.5f, kThird}, false),
-        checked(tapStep("Course_12", Holes, {39}, {0.5f, kThird}, false, "Course_13"), {special(39, FishRed, Bomb)}),
-        checked(dragStep("Course_13", {39, 30, 28, 29}, 39, 30, {0.5f, 0.3f}, false),
+        checked(tapStep("Course_12", Holes, {39}, {0.5f, kTwoThirds}, false, "Course_13"), {special(39, FishRed, Bomb)}),
+        checked(dragStep("Course_13", {39, 30, 28, 29}, 39, 30, {0.5f, kTwoThirds}, false),
                 {fish(39, FishRed), fish(30, FishGreen), fish(28, FishRed), fish(29, FishRed)}),
         tapStep("Course_14", Plain, {}, kCentre, false, ""),
         // Level index 2: a starfish, another, then the two together.

@@ -44,6 +44,10 @@ constexpr float kBoxSide = 180;
 constexpr float kBoxGap = (450 - kBoxSide) / 3;
 constexpr float kRowInset = 25.5f;                 // (180 − 53 − 76) / 2
 constexpr float kRowLine = kRowInset + 38;         // the line of the rewards and the state
+constexpr float kTitleSize = 36;
+constexpr float kIntroSize = 30;
+constexpr float kTitleGap = 8;   // from the bubble above the title and from the picture beside it
+constexpr float kIntroGap = 8;   // from the picture above the intro and from the panel below it
 const Color4B kDialogText(51, 51, 51, 255);
 const Color4B kTitleText(255, 242, 98, 255);
 const Color4B kGreyText(204, 204, 204, 255);
@@ -70,6 +74,18 @@ void wrapLabel(Label* label, float width) {
     label->setDimensions(0, 0);
     const float natural = label->getContentSize().width;
     if (natural > width || natural == 0) label->setDimensions(width, 0);
+}
+
+// One line at `size`, or smaller where the text is wider than `width`.
+void fitOnOneLine(Label* label, float size, float width) {
+    label->setDimensions(0, 0);
+    label->setSystemFontSize(size);
+    const float natural = label->getContentSize().width;
+    if (natural <= width || natural == 0) return;
+    label->setSystemFontSize(std::floor(size * width / natural));
+    // Glyph widths do not shrink quite in proportion.
+    while (label->getContentSize().width > width && label->getSystemFontSize() > 1)
+        label->setSystemFontSize(label->getSystemFontSize() - 1);
 }
 
 PresentInfo* presentAt(int index) {
@@ -178,38 +194,42 @@ void EventLayer::buildGuide(float stripBottom, float gap) {
     addChild(bubble);
 
     dialogTextWidth = bubbleSize.width - 60;
-    introTextWidth = bubbleSize.width - 30;
     dialogLabel = makeLabel(localized("EventDialog_0"), 30, kDialogText);
     wrapLabel(dialogLabel, dialogTextWidth);
     dialogLabel->setPosition(bubbleSize.width / 2, bubbleSize.height / 2 + 14);
     dialogLabel->setName("Dialog");
     bubble->addChild(dialogLabel);
 
-    titleLabel = makeLabel(localized("EventTitle_0"), 36, kTitleText);
+    // The title stands under the bubble, left of the picture. The intro is too long for that room:
+    // it has a line of its own across the page, between the picture and the panel.
+    const float textX = bubble->getPositionX() - bubbleSize.width / 2 + 15;
+    titleLabel = makeLabel(localized("EventTitle_0"), kTitleSize, kTitleText);
     titleLabel->setAnchorPoint(Vec2::ANCHOR_TOP_LEFT);
-    titleLabel->setPosition(bubble->getPositionX() - bubbleSize.width / 2 + 15,
-                            bubble->getPositionY() - bubbleSize.height / 2 + 8);
+    titleLabel->setPosition(textX, bubble->getPositionY() - bubbleSize.height / 2 - kTitleGap);
     titleLabel->setName("Title");
     addChild(titleLabel);
+    titleTextWidth = picture->getPositionX() - pictureSize.width / 2 - kTitleGap - textX;
+    fitOnOneLine(titleLabel, kTitleSize, titleTextWidth);
 
-    introLabel = makeLabel(localized("EventIntro_0"), 30, Color4B::WHITE);
-    wrapLabel(introLabel, introTextWidth);
-    introLabel->setAnchorPoint(Vec2::ANCHOR_TOP_LEFT);
-    introLabel->setPosition(titleLabel->getPositionX(),
-                            titleLabel->getPositionY() - titleLabel->getContentSize().height - 5);
+    introLabel = makeLabel(localized("EventIntro_0"), kIntroSize, Color4B::WHITE);
+    const float introBand = introLabel->getContentSize().height + 2 * kIntroGap;
+    const float pictureBottom = picture->getPositionY() - pictureSize.height / 2;
+    introTextWidth = size.width - 2 * textX;
+    fitOnOneLine(introLabel, kIntroSize, introTextWidth);
+    introLabel->setAnchorPoint(Vec2::ANCHOR_MIDDLE_LEFT);
+    introLabel->setPosition(textX, pictureBottom - introBand / 2);
     introLabel->setName("Intro");
     addChild(introLabel);
-    // Outside Chinese the intro alone stands in the title's place, in the title's colour.
+    // Outside Chinese the intro alone stands for the title, in the title's colour.
     if (!chinese) {
         titleLabel->setVisible(false);
         introLabel->setTextColor(kTitleText);
-        introLabel->setPosition(titleLabel->getPosition());
     }
 
     contentPanel = Scale9Sprite::createWithSpriteFrameName("window-activity-bg.png", Rect(19, 19, 2, 2));
     contentPanel->setPreferredSize(Size(size.width - 2 * (gap + 6), kPanelHeight));
     contentPanel->setAnchorPoint(Vec2::ANCHOR_MIDDLE_TOP);
-    contentPanel->setPosition(size.width / 2, picture->getPositionY() - pictureSize.height / 2);
+    contentPanel->setPosition(size.width / 2, pictureBottom - introBand);
     contentPanel->setName("Panel");
     addChild(contentPanel);
 }
@@ -239,7 +259,8 @@ void EventLayer::itemSelected(int index, float offset) {
     titleLabel->setString(localized(indexedKey("EventTitle_", index)));
     introLabel->setString(localized(indexedKey("EventIntro_", index)));
     wrapLabel(dialogLabel, dialogTextWidth);
-    wrapLabel(introLabel, introTextWidth);
+    fitOnOneLine(titleLabel, kTitleSize, titleTextWidth);
+    fitOnOneLine(introLabel, kIntroSize, introTextWidth);
 
     contentPanel->removeAllChildren();
     const float height = event_steps::isStepList(present->type) ? buildStepList(index, offset) : buildSinglePage(index);

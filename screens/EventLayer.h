@@ -38,6 +38,7 @@ public:
     engine::Scale9Sprite* contentPanel = nullptr;
     float dialogTextWidth = 0;
     float introTextWidth = 0;
+    float titleTextWidth = 0;
     int selectedIndex = 0;
     float stepListOffset = kNoOffset;
 

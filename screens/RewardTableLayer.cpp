@@ -44,7 +44,7 @@ Size RewardTableLayer::cellSizeForTable(TableView*) { return Size(kRowWidth, kRo
 void RewardTableLayer::buildTable(const std::string& changeEvent, const std::string& reloadKey) {
     table = TableView::create(this, Size(kRowWidth, kVisibleRows * kRowHeight));
     table->setVerticalFillOrder(TableView::VerticalFillOrder::TOP_DOWN);
-    table->setPosition(kTableInset, kTableInset);
+    table->setPosition(kTableInset, kTableInset + kCornerMargin);
     table->setName("Table");
     contentNode->addChild(table);
     scrollToFirstClaimable();

@@ -18,8 +18,10 @@ public:
     static constexpr float kRowWidth = 714;
     static constexpr float kRowHeight = 150;
     static constexpr int kVisibleRows = 5;
-    static constexpr float kHeight = kVisibleRows * kRowHeight + 84 + 7;
     static constexpr float kTableInset = 7;
+    // Below the table: the panel's round corners reach this far above its bottom edge.
+    static constexpr float kCornerMargin = 40;
+    static constexpr float kHeight = kVisibleRows * kRowHeight + 84 + kTableInset + kCornerMargin;
 
     engine::Size cellSizeForTable(engine::TableView* table) override;
     engine::TableViewCell* tableCellAtIndex(engine::TableView* table, ssize_t idx) override;

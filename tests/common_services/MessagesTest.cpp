@@ -14,6 +14,8 @@
 #include "engine/scene/Label.h"
 #include "engine/scene/Scale9Sprite.h"
 #include "engine/scene/Scene.h"
+#include "model/PurchaseDiamondLayer.h"
+#include "ui/FullScreenLayer.h"
 #include "tests/support/Harness.h"
 
 namespace {
@@ -106,6 +108,49 @@ TEST_F(MessagesTest, ShortMessageShowsOnTopForItsSecondsThenGoes) {
     EXPECT_NE(message(), nullptr);
     frames(1);   // 1.5 s
     EXPECT_EQ(message(), nullptr);
+}
+
+// Over a popup the message keeps clear of the words of the topmost one: under its panel, or over
+// it when a popup reaches too low, in the middle only when neither has room.
+TEST_F(MessagesTest, OverAPopupTheMessageLiesClearOfItsPanel) {
+    auto* lower = engine::createAutoreleased<PurchaseDiamondLayer>();
+    ASSERT_NE(lower, nullptr);
+    scene()->addChild(lower);
+    auto* upper = engine::createAutoreleased<PurchaseDiamondLayer>();
+    ASSERT_NE(upper, nullptr);
+    lower->addChild(upper);
+    frames(1);
+    struct Case {
+        float popupY;   // the upper panel's centre
+        int side;       // -1 under the panel, +1 over it, 0 in the middle
+    };
+    for (const Case& c : {Case{683, -1}, Case{300, 1}, Case{683, 0}}) {
+        SCOPED_TRACE(c.popupY);
+        upper->contentNode->setPositionY(c.popupY);
+        if (c.side == 0) upper->contentNode->setScaleY(2.6f);
+        CommonUtils::showMsg(LocalLanguage::getInstance()->localizedString("DiamondLess"), 1.5f);
+        ASSERT_NE(message(), nullptr);
+        const engine::Rect box = worldBox(firstChild(message()));
+        const engine::Rect panel = worldBox(upper->contentNode);
+        if (c.side == 0) {
+            EXPECT_TRUE(firstChild(message())->getPosition().equals(centre()));
+        } else {
+            EXPECT_FALSE(box.intersectsRect(panel));
+            EXPECT_EQ(box.getMidY() > panel.getMidY() ? 1 : -1, c.side);
+            EXPECT_GE(box.getMinY(), 0);
+            EXPECT_LE(box.getMaxY(), scene()->getContentSize().height);
+        }
+    }
+    // A hidden popup does not count, nor one under a full-screen page.
+    upper->setVisible(false);
+    lower->contentNode->setPositionY(683);
+    CommonUtils::showMsg("OK", 1.5f);
+    EXPECT_FALSE(worldBox(firstChild(message())).intersectsRect(worldBox(lower->contentNode)));
+    auto* page = engine::createAutoreleased<FullScreenLayer>(std::string("Page"));
+    ASSERT_NE(page, nullptr);
+    scene()->addChild(page);
+    CommonUtils::showMsg("OK", 1.5f);
+    EXPECT_TRUE(firstChild(message())->getPosition().equals(centre()));
 }
 
 TEST_F(MessagesTest, LongMessageWrapsAtTheSceneWidthLessMarginsCappedAt738) {

@@ -117,7 +117,7 @@ TEST(LessonSteps, CarryTheirHolesFingersFlagsAndGuides) {
     EXPECT_EQ(bomb.dragFrom, 39);
     EXPECT_EQ(bomb.dragTo, 30);
     EXPECT_EQ(bomb.touch, LessonTouch::Pair);
-    EXPECT_TRUE(bomb.guide.equals({0.5f, 0.3f}));
+    EXPECT_TRUE(bomb.guide.equals({0.5f, 2.0f / 3.0f}));
     EXPECT_FALSE(bomb.withContinue);
 
     // The run's explanation asks to continue though the tap needs no word for it.

@@ -80,6 +80,34 @@ TEST_F(LessonScene, TheSecondLevelMakesABombAndFiresIt) {
     EXPECT_TRUE(scene->isScheduled(GameScene::kAutoTips));
 }
 
+// The guide never covers the cells it talks about: the bubble and the figure stand clear of every
+// hole, on the second level's board of nine rows.
+TEST_F(LessonScene, TheGuideStandsClearOfTheCellsOfTheBombLesson) {
+    GameScene* scene = openLesson(lessonLevel(secondLevelFish(), kColumns, 9), 1);
+    ASSERT_NE(scene, nullptr);
+    const auto expectGuideClear = [this](const std::vector<int>& cells) {
+        engine::Node* guide = inLesson("CourseBubble")->getParent();
+        for (engine::Node* piece : guide->getChildren()) {
+            const Rect box = worldBox(piece);
+            for (int cell : cells) {
+                const Vec2 centre = cellCentre(cell);
+                const float half = GameScene::kCellSide / 2;
+                const Rect square(centre.x - half, centre.y - half, GameScene::kCellSide, GameScene::kCellSide);
+                EXPECT_FALSE(box.intersectsRect(square)) << guideText() << ": " << piece->getName() << " over " << cell;
+            }
+        }
+    };
+    EXPECT_EQ(guideText(), text("Course_11"));
+    expectGuideClear({40, 39, 37, 38, 48, 57});
+    dragCell(40, 39);
+    waitUntilSettled(kLongSettle);
+    ASSERT_EQ(guideText(), text("Course_12"));
+    expectGuideClear({39});
+    tapCell(80);
+    ASSERT_EQ(guideText(), text("Course_13"));
+    expectGuideClear({39, 30, 28, 29});
+}
+
 TEST_F(LessonScene, TheFirstLevelShowsRingsThenItsFirstSwap) {
     GameScene* scene = openLesson(lessonLevel({{55, FishRed}, {47, FishRed}, {38, FishRed}}), 0);
     ASSERT_NE(scene, nullptr);

@@ -3,8 +3,15 @@
 // reminder date.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <utility>
+#include <vector>
+
+#include "common/AdUtils.h"
 #include "common/CommonUtils.h"
+#include "common/LocalLanguage.h"
 #include "engine/base/EventDispatcher.h"
+#include "engine/platform/JavaBridge.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Scale9Sprite.h"
 #include "engine/scene/Sprite.h"
@@ -249,6 +256,44 @@ TEST_F(EventLayerTest, WithNoOpenPresentThePageIsEmpty) {
     ASSERT_TRUE(Present::getInstance()->savePresents());
     frames(1);
     EXPECT_TRUE(page->contentPanel->getChildren().empty());
+}
+
+// On every page, in either language: the heading and the intro stand clear of the guide picture,
+// its bubble, the panel and each other, and the page keeps above the banner's space.
+TEST_F(EventLayerTest, TheTextsStandClearOfThePictureTheBubbleAndThePanel) {
+    Server::setUsedDiamonds(1200);
+    setPresent(TaskPresent, 1, 0);
+    for (const char* code : {"en", "zh"}) {
+        SCOPED_TRACE(code);
+        Device::setLanguageCode(code);
+        LocalLanguage::destroyInstance();
+        auto* page = open<EventLayer>();
+        for (int tab = 0; tab < 5; ++tab) {
+            SCOPED_TRACE(tab);
+            page->itemSelected(tab, EventLayer::kNoOffset);
+            std::vector<std::pair<const char*, Rect>> texts;
+            for (const char* name : {"Title", "Intro"}) {
+                const Node* label = page->getChildByName(name);
+                ASSERT_NE(label, nullptr);
+                if (label->isVisible()) texts.emplace_back(name, worldBox(label));
+            }
+            const std::pair<const char*, Rect> others[] = {{"Guide", worldBox(page->getChildByName("Guide"))},
+                                                           {"Bubble", worldBox(page->getChildByName("Bubble"))},
+                                                           {"Panel", worldBox(page->contentPanel)}};
+            for (size_t i = 0; i < texts.size(); ++i) {
+                for (const auto& [name, box] : others)
+                    EXPECT_FALSE(texts[i].second.intersectsRect(box)) << texts[i].first << " over " << name;
+                for (size_t j = i + 1; j < texts.size(); ++j)
+                    EXPECT_FALSE(texts[i].second.intersectsRect(texts[j].second)) << texts[i].first << " over " << texts[j].first;
+            }
+            // The page's lowest piece: the panel, or a button below it.
+            float lowest = worldBox(page->contentPanel).getMinY();
+            for (const Node* piece : page->contentPanel->getChildren())
+                lowest = std::min(lowest, worldBox(piece).getMinY());
+            EXPECT_GE(lowest, AdUtils::bannerHeight());
+        }
+        page->removeFromParent();
+    }
 }
 
 TEST_F(EventLayerTest, TheReminderIsClearedOncePerDayAndOnlyWithTheServerClock) {

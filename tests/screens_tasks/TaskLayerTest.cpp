@@ -7,6 +7,8 @@
 #include <limits>
 #include <numeric>
 
+#include "common/LocalLanguage.h"
+#include "engine/platform/JavaBridge.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Sprite.h"
 #include "model/Props.h"
@@ -83,6 +85,29 @@ TEST_F(TaskLayerTest, RowsShowTheirStatesAndTheFirstClaimableRowComesUp) {
             ASSERT_NE(cell, nullptr);
             EXPECT_NE(cell->getChildByName("GetReward"), nullptr);
         }
+        popup->removeFromParent();
+        frames(1);
+    }
+}
+
+// The lowest row on show keeps its pictures and texts above the panel's round corners, in either
+// language.
+TEST_F(TaskLayerTest, TheLowestRowStandsClearOfThePanelsCorners) {
+    drawList({});
+    for (const char* code : {"en", "zh"}) {
+        SCOPED_TRACE(code);
+        Device::setLanguageCode(code);
+        LocalLanguage::destroyInstance();
+        TaskLayer* popup = open<TaskLayer>();
+        const Rect view = popup->table->getViewRect();
+        const float panelBottom = worldBox(popup->contentNode).getMinY();
+        Node* lowest = nullptr;
+        for (ssize_t i = 0; Node* cell = row(popup, i); ++i)
+            if (worldBox(cell).getMinY() >= view.getMinY() - 1) lowest = cell;
+        ASSERT_NE(lowest, nullptr);
+        ASSERT_NE(lowest->getChildByName("UNRealized"), nullptr);
+        for (const Node* piece : lowest->getChildren())
+            EXPECT_GE(worldBox(piece).getMinY(), panelBottom + 40) << piece->getName();
         popup->removeFromParent();
         frames(1);
     }

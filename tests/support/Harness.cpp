@@ -144,3 +144,9 @@ void HarnessTest::drag(const Vec2& from, const Vec2& to, int steps, int id) {
 Scene* HarnessTest::scene() const { return Director::getInstance()->getRunningScene(); }
 
 Node* HarnessTest::findNode(const std::string& path) const { return findNodeByPath(scene(), path); }
+
+Rect HarnessTest::worldBox(const Node* node) {
+    const Vec2 bottomLeft = node->convertToWorldSpace(Vec2::ZERO);
+    const Vec2 topRight = node->convertToWorldSpace(Vec2(node->getContentSize().width, node->getContentSize().height));
+    return Rect(bottomLeft, Size(topRight.x - bottomLeft.x, topRight.y - bottomLeft.y));
+}

@@ -70,6 +70,8 @@ protected:
     engine::Node* findNode(const std::string& path) const;
     template <class T>
     T* findNode(const std::string& path) const { return dynamic_cast<T*>(findNode(path)); }
+    // The node's rectangle in world coordinates.
+    static engine::Rect worldBox(const engine::Node* node);
     // Frames until a scene of that type runs (through the loading scene); null after the budget.
     template <class T>
     T* waitForScene(int frameBudget = 120) {

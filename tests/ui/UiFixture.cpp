@@ -81,12 +81,6 @@ Vec2 UiFixture::worldCentre(const Node* node) {
     return node->convertToWorldSpace(Vec2(size.width / 2, size.height / 2));
 }
 
-Rect UiFixture::worldBox(const Node* node) {
-    const Vec2 bottomLeft = node->convertToWorldSpace(Vec2::ZERO);
-    const Vec2 topRight = node->convertToWorldSpace(Vec2(node->getContentSize().width, node->getContentSize().height));
-    return Rect(bottomLeft, Size(topRight.x - bottomLeft.x, topRight.y - bottomLeft.y));
-}
-
 size_t UiFixture::clicksPlayed() const {
     size_t clicks = 0;
     for (const std::string& file : audio.effectsPlayed())

@@ -25,8 +25,6 @@ protected:
 
     // The centre of a node in world (design) coordinates.
     static engine::Vec2 worldCentre(const engine::Node* node);
-    // The node's rectangle in world coordinates.
-    static engine::Rect worldBox(const engine::Node* node);
 
     size_t clicksPlayed() const;
 
