@@ -208,6 +208,9 @@ public:
     }
 
 private:
+    static bool isOrdinary(unsigned char c) {
+        return c != '&' && c != '<' && c != '>' && (c >= 0x20 || c == '\t' || c == '\n' || c == '\r');
+    }
     void indent(int depth) { out.append(static_cast<size_t>(depth), '\t'); }
     void open(const char* name, int depth) {
         indent(depth);
@@ -235,6 +238,11 @@ private:
         out += name;
         out += '>';
         for (; *s; ++s) {
+            // Runs of ordinary characters go in whole.
+            const char* run = s;
+            while (isOrdinary(static_cast<unsigned char>(*s))) ++s;
+            out.append(run, static_cast<size_t>(s - run));
+            if (!*s) break;
             const auto c = static_cast<unsigned char>(*s);
             if (c == '&') out += "&amp;";
             else if (c == '<') out += "&lt;";
