@@ -50,9 +50,17 @@ protected:
 
 TEST_F(NoMissingPictureTest, EveryScreenShownAlone) {
     const ProgramRun help = runProgram("'" + std::string(MARIVELL_BINARY_DIR) + "/marivell' --help");
-    const auto names = help.output.find("the --level level: ");
+    // The screens that stand alone, then those that need a level.
+    const std::string alone = "over an empty scene: ";
+    const std::string overLevel = "; or over the level of --level N, which these need: ";
+    const auto names = help.output.find(alone);
     ASSERT_NE(names, std::string::npos) << help.output;
-    std::stringstream list(help.output.substr(names + 19, help.output.find('\n', names) - names - 19));
+    const auto first = names + alone.size();
+    std::string line = help.output.substr(first, help.output.find('\n', names) - first);
+    const auto split = line.find(overLevel);
+    ASSERT_NE(split, std::string::npos) << help.output;
+    line.replace(split, overLevel.size(), ", ");
+    std::stringstream list(line);
     std::string screen;
     int shown = 0;
     while (std::getline(list, screen, ',')) {
