@@ -92,19 +92,32 @@ bool InfoUtils::setValueForKey(const std::string& store, const std::string& key,
     return setValues(getInfo(store), {{key, value}});
 }
 
+bool InfoUtils::setValueForKey(const std::string& store, const std::string& key, Value&& value) {
+    std::vector<std::pair<std::string, Value>> values;
+    values.emplace_back(key, std::move(value));
+    return setValues(getInfo(store), std::move(values));
+}
+
 bool InfoUtils::setStringsForKeys(const std::string& store,
                                   const std::vector<std::pair<std::string, std::string>>& texts) {
     std::vector<std::pair<std::string, Value>> values;
     for (const auto& [key, text] : texts) values.emplace_back(key, Value(CommonUtils::encrypt(text.c_str())));
-    return setValues(getInfo(store), values);
+    return setValues(getInfo(store), std::move(values));
 }
 
-bool InfoUtils::setValues(Info& info, const std::vector<std::pair<std::string, Value>>& values) {
+// The values are moved in and the ones they replace moved aside, not copied: a queue of changes is
+// one value of thousands of texts.
+bool InfoUtils::setValues(Info& info, std::vector<std::pair<std::string, Value>> values) {
     std::vector<std::pair<std::string, std::optional<Value>>> before;
-    for (const auto& [key, value] : values) {
+    for (auto& [key, value] : values) {
         auto found = info.values.find(key);
-        before.emplace_back(key, found == info.values.end() ? std::nullopt : std::optional<Value>(found->second));
-        info.values[key] = value;
+        if (found == info.values.end()) {
+            before.emplace_back(key, std::nullopt);
+            info.values.emplace(key, std::move(value));
+        } else {
+            before.emplace_back(key, std::move(found->second));
+            found->second = std::move(value);
+        }
     }
     if (save(info)) return true;
     // Back in reverse, so a key given twice ends as it was before the first.

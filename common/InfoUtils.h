@@ -28,6 +28,7 @@ public:
     // A copy of the stored value; the null value when the key is absent.
     engine::Value valueForKey(const std::string& store, const std::string& key);
     bool setValueForKey(const std::string& store, const std::string& key, const engine::Value& value);
+    bool setValueForKey(const std::string& store, const std::string& key, engine::Value&& value);
     // Enciphers and stores several texts of one store in one write: all of them, or none.
     bool setStringsForKeys(const std::string& store, const std::vector<std::pair<std::string, std::string>>& texts);
     // Empties the store and writes it; true when the file was written.
@@ -46,7 +47,7 @@ public:
 private:
     InfoUtils() = default;
     bool save(Info& info);
-    bool setValues(Info& info, const std::vector<std::pair<std::string, engine::Value>>& values);
+    bool setValues(Info& info, std::vector<std::pair<std::string, engine::Value>> values);
 
     std::unordered_map<std::string, Info> _infos;
     bool _digestsUnflushed = false;

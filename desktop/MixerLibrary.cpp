@@ -1,8 +1,8 @@
 #include "desktop/MixerLibrary.h"
 
-#include <dlfcn.h>
-
 #include <cstdio>
+
+#include "engine/platform/SharedLibrary.h"
 
 namespace {
 
@@ -19,25 +19,21 @@ State& state() {
     return s;
 }
 
-template <typename F>
-bool bind(void* library, const char* name, F* out) {
-    *out = reinterpret_cast<F>(dlsym(library, name));
-    return *out != nullptr;
-}
+using engine::bindSymbol;
 
 bool bindAll(void* library, MixerLibrary& m) {
-    return bind(library, "Mix_Init", &m.Init) && bind(library, "Mix_Quit", &m.Quit) &&
-           bind(library, "Mix_OpenAudio", &m.OpenAudio) && bind(library, "Mix_CloseAudio", &m.CloseAudio) &&
-           bind(library, "Mix_AllocateChannels", &m.AllocateChannels) && bind(library, "Mix_LoadMUS", &m.LoadMUS) &&
-           bind(library, "Mix_LoadWAV_RW", &m.LoadWAV_RW) && bind(library, "Mix_FreeChunk", &m.FreeChunk) &&
-           bind(library, "Mix_FreeMusic", &m.FreeMusic) && bind(library, "Mix_PlayChannelTimed", &m.PlayChannelTimed) &&
-           bind(library, "Mix_PlayMusic", &m.PlayMusic) && bind(library, "Mix_HaltChannel", &m.HaltChannel) &&
-           bind(library, "Mix_HaltMusic", &m.HaltMusic) && bind(library, "Mix_Pause", &m.Pause) &&
-           bind(library, "Mix_Resume", &m.Resume) && bind(library, "Mix_PauseMusic", &m.PauseMusic) &&
-           bind(library, "Mix_ResumeMusic", &m.ResumeMusic) && bind(library, "Mix_Playing", &m.Playing) &&
-           bind(library, "Mix_PlayingMusic", &m.PlayingMusic) && bind(library, "Mix_PausedMusic", &m.PausedMusic) &&
-           bind(library, "Mix_Volume", &m.Volume) && bind(library, "Mix_VolumeMusic", &m.VolumeMusic) &&
-           bind(library, "Mix_SetPanning", &m.SetPanning);
+    return bindSymbol(library, "Mix_Init", &m.Init) && bindSymbol(library, "Mix_Quit", &m.Quit) &&
+           bindSymbol(library, "Mix_OpenAudio", &m.OpenAudio) && bindSymbol(library, "Mix_CloseAudio", &m.CloseAudio) &&
+           bindSymbol(library, "Mix_AllocateChannels", &m.AllocateChannels) && bindSymbol(library, "Mix_LoadMUS", &m.LoadMUS) &&
+           bindSymbol(library, "Mix_LoadWAV_RW", &m.LoadWAV_RW) && bindSymbol(library, "Mix_FreeChunk", &m.FreeChunk) &&
+           bindSymbol(library, "Mix_FreeMusic", &m.FreeMusic) && bindSymbol(library, "Mix_PlayChannelTimed", &m.PlayChannelTimed) &&
+           bindSymbol(library, "Mix_PlayMusic", &m.PlayMusic) && bindSymbol(library, "Mix_HaltChannel", &m.HaltChannel) &&
+           bindSymbol(library, "Mix_HaltMusic", &m.HaltMusic) && bindSymbol(library, "Mix_Pause", &m.Pause) &&
+           bindSymbol(library, "Mix_Resume", &m.Resume) && bindSymbol(library, "Mix_PauseMusic", &m.PauseMusic) &&
+           bindSymbol(library, "Mix_ResumeMusic", &m.ResumeMusic) && bindSymbol(library, "Mix_Playing", &m.Playing) &&
+           bindSymbol(library, "Mix_PlayingMusic", &m.PlayingMusic) && bindSymbol(library, "Mix_PausedMusic", &m.PausedMusic) &&
+           bindSymbol(library, "Mix_Volume", &m.Volume) && bindSymbol(library, "Mix_VolumeMusic", &m.VolumeMusic) &&
+           bindSymbol(library, "Mix_SetPanning", &m.SetPanning);
 }
 
 }  // namespace

@@ -1,7 +1,6 @@
 #include "desktop/SdlImages.h"
 
-#include <SDL_image.h>
-
+#include "desktop/ImageLibrary.h"
 #include "engine/io/FileUtils.h"
 
 namespace {
@@ -46,8 +45,9 @@ SdlImages::Entry& SdlImages::load(const std::string& file) {
     auto [it, added] = _entries.try_emplace(file);
     if (!added) return it->second;
     std::string path = engine::FileUtils::getInstance()->fullPathForFilename(file);
-    if (path.empty()) return it->second;
-    it->second.surface = IMG_Load(path.c_str());
+    const ImageLibrary* images = ImageLibrary::load();
+    if (path.empty() || !images) return it->second;
+    it->second.surface = images->Load(path.c_str());
     // Pictures without alpha (JPEG) are widened to 32 bits: the software renderer's textured
     // triangles read 24-bit pixels past their rows.
     if (it->second.surface && it->second.surface->format->BytesPerPixel != 4) {

@@ -99,9 +99,16 @@ std::vector<int> drawFirst(std::vector<int> candidates, size_t count, size_t shu
 }  // namespace
 
 CellHit ClearEffectRules::hit(const BoardState& board, int cell, std::unordered_set<int>& affected, bool direct) {
+    if (!board.onGrid(cell)) {
+        affected.insert(cell);
+        return {};
+    }
+    return hit(board.cells[cell], cell, affected, direct);
+}
+
+CellHit ClearEffectRules::hit(const BoardCell& target, int cell, std::unordered_set<int>& affected, bool direct) {
     if (!affected.insert(cell).second) return {};
-    if (!board.exists(cell) || !board.cells[cell].mainPiece) return {};
-    const BoardCell& target = board.cells[cell];
+    if (!target.exists || !target.mainPiece) return {};
     if (!direct && CellRules::hasClosedDoor(target)) return {};
     return pieceHit(target);
 }

@@ -70,6 +70,8 @@ public:
     // The reaction of the cell's piece to a hit. A cell reacts once per affected set: the call
     // adds it. An adjacent hit (direct false) stops at a closed door.
     static CellHit hit(const BoardState& board, int cell, std::unordered_set<int>& affected, bool direct);
+    // The same for the board's cell `cell`, given alone: a chain of hits asks one cell at a time.
+    static CellHit hit(const BoardCell& target, int cell, std::unordered_set<int>& affected, bool direct);
 
     // The eel in `cell` is hit.
     static EelHit eelHit(const BoardState& board, int cell, const std::vector<int>& chargedEelCells,

@@ -38,7 +38,7 @@ void addOnce(List& list, GameElement* piece) {
 void GameScene::clearingAffect(int cell, std::unordered_set<int>& affected, bool direct) {
     if (cell < 0 || cell >= static_cast<int>(blocks.size())) return;
     Block& block = blocks[cell];
-    const CellHit hit = ClearEffectRules::hit(boardState(), cell, affected, direct);
+    const CellHit hit = ClearEffectRules::hit(cellState(block), cell, affected, direct);
     GameElement* piece = block.mainElement;
     if (!piece) return;
     if (hit.skipTurn) addOnce(skipTurnPieces, piece);

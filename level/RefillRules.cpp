@@ -22,17 +22,16 @@ TrainingElementExtra dueExtra(const TrainingLimits& limits) {
     return limits.limitValue - limits.movesUsed <= RefillRules::kStepMarkMovesLeft ? ExtraStep : ExtraNone;
 }
 
-}  // namespace
-
-std::optional<size_t> RefillRules::drawIndex(const std::vector<double>& weights, RandomEngine& random) {
+// Over the first `count` weights, in place: a refill draws on every new piece.
+std::optional<size_t> drawFrom(const double* weights, size_t count, RandomEngine& random) {
     double total = 0;
-    for (const double weight : weights)
-        if (weight > 0) total += weight;
+    for (size_t index = 0; index < count; ++index)
+        if (weights[index] > 0) total += weights[index];
     if (!(total > 0)) return std::nullopt;
     const double pick = random.canonical() * total;
     double reached = 0;
     size_t last = 0;
-    for (size_t index = 0; index < weights.size(); ++index) {
+    for (size_t index = 0; index < count; ++index) {
         if (!(weights[index] > 0)) continue;
         reached += weights[index];
         last = index;
@@ -42,10 +41,15 @@ std::optional<size_t> RefillRules::drawIndex(const std::vector<double>& weights,
     return last;
 }
 
+}  // namespace
+
+std::optional<size_t> RefillRules::drawIndex(const std::vector<double>& weights, RandomEngine& random) {
+    return drawFrom(weights.data(), weights.size(), random);
+}
+
 std::optional<PieceRecord> RefillRules::drawPiece(const RefillTable& table, RandomEngine& random) {
     const size_t count = std::min(table.refillTypes.size(), table.refillWeights.size());
-    const std::vector<double> weights(table.refillWeights.begin(), table.refillWeights.begin() + count);
-    const std::optional<size_t> drawn = drawIndex(weights, random);
+    const std::optional<size_t> drawn = drawFrom(table.refillWeights.data(), count, random);
     if (!drawn) return std::nullopt;
     const ElementType kind = table.refillTypes[*drawn];
     PieceRecord piece;

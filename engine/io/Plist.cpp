@@ -7,7 +7,6 @@
 #include <cstdlib>
 #include <cstring>
 #include <pugixml.hpp>
-#include <sstream>
 
 #include "engine/io/Base64.h"
 
@@ -160,49 +159,105 @@ std::string formatReal(double v) {
     return std::string(buffer, result.ptr);
 }
 
-void writeValue(pugi::xml_node parent, const Value& value);
+// The writer puts out the bytes pugixml's indented form gives for the same tree (the files in
+// place keep their digests whatever writes them), straight into one string: the stores are written
+// on every change.
+class Writer {
+public:
+    std::string out;
 
-void writeDictionary(pugi::xml_node parent, const ValueMap& map) {
-    // Sorted keys: equal dictionaries always give equal bytes, whatever order they were filled in.
-    std::vector<const ValueMap::value_type*> entries;
-    entries.reserve(map.size());
-    for (const auto& entry : map) entries.push_back(&entry);
-    std::sort(entries.begin(), entries.end(), [](auto* a, auto* b) { return a->first < b->first; });
-    auto dict = parent.append_child("dict");
-    for (const auto* entry : entries) {
-        if (entry->second.isNull()) continue;   // no property-list form; reads back as absent either way
-        dict.append_child("key").text().set(entry->first.c_str());
-        writeValue(dict, entry->second);
+    void dictionary(const ValueMap& map, int depth) {
+        // Sorted keys: equal dictionaries always give equal bytes, whatever order they were filled in.
+        std::vector<const ValueMap::value_type*> entries;
+        entries.reserve(map.size());
+        for (const auto& entry : map)
+            if (!entry.second.isNull()) entries.push_back(&entry);   // no property-list form; reads back as absent
+        std::sort(entries.begin(), entries.end(), [](auto* a, auto* b) { return a->first < b->first; });
+        if (entries.empty()) return empty("dict", depth);
+        open("dict", depth);
+        for (const auto* entry : entries) {
+            text("key", entry->first.c_str(), depth + 1);
+            value(entry->second, depth + 1);
+        }
+        close("dict", depth);
     }
-}
 
-void writeValue(pugi::xml_node parent, const Value& value) {
-    switch (value.getType()) {
-        case Value::Type::NONE: break;
-        case Value::Type::STRING: {
-            const std::string s = value.asString();
-            if (isPlainText(s)) {
-                parent.append_child("string").text().set(s.c_str());
-            } else {
-                parent.append_child("data").text().set(base64::encode(s).c_str());
+    void value(const Value& v, int depth) {
+        switch (v.getType()) {
+            case Value::Type::NONE: break;
+            case Value::Type::STRING: {
+                const std::string s = v.asString();
+                if (isPlainText(s)) text("string", s.c_str(), depth);
+                else text("data", base64::encode(s).c_str(), depth);
+                break;
             }
-            break;
+            case Value::Type::INTEGER: text("integer", std::to_string(v.asInt64()).c_str(), depth); break;
+            case Value::Type::DOUBLE: text("real", formatReal(v.asDouble()).c_str(), depth); break;
+            case Value::Type::BOOLEAN: empty(v.asBool() ? "true" : "false", depth); break;
+            case Value::Type::VECTOR: {
+                const ValueVector& items = v.asValueVector();
+                const bool none = std::all_of(items.begin(), items.end(), [](const Value& i) { return i.isNull(); });
+                if (none) return empty("array", depth);
+                open("array", depth);
+                for (const auto& item : items) value(item, depth + 1);
+                close("array", depth);
+                break;
+            }
+            case Value::Type::MAP: dictionary(v.asValueMap(), depth); break;
         }
-        case Value::Type::INTEGER:
-            parent.append_child("integer").text().set(std::to_string(value.asInt64()).c_str());
-            break;
-        case Value::Type::DOUBLE:
-            parent.append_child("real").text().set(formatReal(value.asDouble()).c_str());
-            break;
-        case Value::Type::BOOLEAN: parent.append_child(value.asBool() ? "true" : "false"); break;
-        case Value::Type::VECTOR: {
-            auto array = parent.append_child("array");
-            for (const auto& item : value.asValueVector()) writeValue(array, item);
-            break;
-        }
-        case Value::Type::MAP: writeDictionary(parent, value.asValueMap()); break;
     }
-}
+
+private:
+    static bool isOrdinary(unsigned char c) {
+        return c != '&' && c != '<' && c != '>' && (c >= 0x20 || c == '\t' || c == '\n' || c == '\r');
+    }
+    void indent(int depth) { out.append(static_cast<size_t>(depth), '\t'); }
+    void open(const char* name, int depth) {
+        indent(depth);
+        out += '<';
+        out += name;
+        out += ">\n";
+    }
+    void close(const char* name, int depth) {
+        indent(depth);
+        out += "</";
+        out += name;
+        out += ">\n";
+    }
+    void empty(const char* name, int depth) {
+        indent(depth);
+        out += '<';
+        out += name;
+        out += " />\n";
+    }
+    // Character data as XML text: the markup characters as entities, other control characters
+    // (tab, line feed and carriage return aside) as two-digit character references.
+    void text(const char* name, const char* s, int depth) {
+        indent(depth);
+        out += '<';
+        out += name;
+        out += '>';
+        for (; *s; ++s) {
+            // Runs of ordinary characters go in whole.
+            const char* run = s;
+            while (isOrdinary(static_cast<unsigned char>(*s))) ++s;
+            out.append(run, static_cast<size_t>(s - run));
+            if (!*s) break;
+            const auto c = static_cast<unsigned char>(*s);
+            if (c == '&') out += "&amp;";
+            else if (c == '<') out += "&lt;";
+            else if (c == '>') out += "&gt;";
+            else if (c < 0x20 && c != '\t' && c != '\n' && c != '\r') {
+                const char reference[] = {'&', '#', char('0' + c / 10), char('0' + c % 10), ';'};
+                out.append(reference, sizeof reference);
+            }
+            else out += static_cast<char>(c);
+        }
+        out += "</";
+        out += name;
+        out += ">\n";
+    }
+};
 
 }  // namespace
 
@@ -237,19 +292,14 @@ std::optional<ValueMap> parseDictionary(const std::string& xml) {
 }
 
 std::string write(const ValueMap& dict) {
-    pugi::xml_document doc;
-    auto decl = doc.append_child(pugi::node_declaration);
-    decl.append_attribute("version") = "1.0";
-    decl.append_attribute("encoding") = "UTF-8";
-    auto doctype = doc.append_child(pugi::node_doctype);
-    doctype.set_value("plist PUBLIC \"-//Apple//DTD PLIST 1.0//EN\" "
-                      "\"http://www.apple.com/DTDs/PropertyList-1.0.dtd\"");
-    auto plist = doc.append_child("plist");
-    plist.append_attribute("version") = "1.0";
-    writeDictionary(plist, dict);
-    std::ostringstream out;
-    doc.save(out, "\t", pugi::format_indent | pugi::format_no_declaration, pugi::encoding_utf8);
-    return out.str();
+    Writer writer;
+    writer.out = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+                 "<!DOCTYPE plist PUBLIC \"-//Apple//DTD PLIST 1.0//EN\" "
+                 "\"http://www.apple.com/DTDs/PropertyList-1.0.dtd\">\n"
+                 "<plist version=\"1.0\">\n";
+    writer.dictionary(dict, 1);
+    writer.out += "</plist>\n";
+    return std::move(writer.out);
 }
 
 }  // namespace engine::plist

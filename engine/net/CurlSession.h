@@ -6,12 +6,9 @@
 #include <string>
 #include <utility>
 
-#include <curl/curl.h>
+#include "engine/net/CurlLibrary.h"
 
 namespace engine::net {
-
-// curl_global_init is not thread-safe: every worker calls this first, it runs the init once.
-void ensureCurlGlobalInit();
 
 // Takes the body of one transfer and cuts it off once it grows past `limit`: the write callback
 // then takes fewer bytes than it was given, which fails the transfer.
@@ -38,12 +35,12 @@ private:
 // converted to milliseconds so that short test time-outs stay exact), no signals (time-outs on
 // worker threads), redirects, the reply's sink and size limit, an error buffer, and an abort check
 // polled during the transfer so that shutdown does not wait for time-outs.
-void configureEasyHandle(CURL* curl, const std::string& url, long connectTimeoutSeconds,
+void configureEasyHandle(const CurlLibrary& lib, CURL* curl, const std::string& url, long connectTimeoutSeconds,
                          long totalTimeoutSeconds, ReplySink* sink, char* errorBuffer,
                          const std::atomic<bool>* abortFlag);
 
 // What went wrong with a failed transfer: a reply over its limit, else libcurl's error buffer when
 // filled, else the code's text.
-std::string describeCurlError(CURLcode code, const char* errorBuffer, const ReplySink& sink);
+std::string describeCurlError(const CurlLibrary& lib, CURLcode code, const char* errorBuffer, const ReplySink& sink);
 
 }  // namespace engine::net

@@ -36,8 +36,8 @@ std::string fetchToFile(const DownloadTask& task, const std::atomic<bool>* abort
     std::FILE* file = std::fopen(temp.c_str(), "wb");
     if (!file) return "cannot write " + temp;
 
-    net::ensureCurlGlobalInit();
-    CURL* curl = curl_easy_init();
+    const net::CurlLibrary* lib = net::CurlLibrary::load();
+    CURL* curl = lib ? lib->easy_init() : nullptr;
     if (!curl) {
         std::fclose(file);
         std::remove(temp.c_str());
@@ -47,18 +47,18 @@ std::string fetchToFile(const DownloadTask& task, const std::atomic<bool>* abort
         return std::fwrite(data, 1, size, file) == size;
     });
     char errorBuffer[CURL_ERROR_SIZE];
-    net::configureEasyHandle(curl, task.url, task.connectTimeoutSeconds, task.timeoutSeconds, &sink, errorBuffer,
+    net::configureEasyHandle(*lib, curl, task.url, task.connectTimeoutSeconds, task.timeoutSeconds, &sink, errorBuffer,
                              abortFlag);
-    CURLcode code = curl_easy_perform(curl);
+    CURLcode code = lib->easy_perform(curl);
     long status = 0;
-    curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &status);
-    curl_easy_cleanup(curl);
+    lib->easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &status);
+    lib->easy_cleanup(curl);
 
     bool written = std::fflush(file) == 0;
     written = std::fclose(file) == 0 && written;
 
     std::string error;
-    if (code != CURLE_OK) error = net::describeCurlError(code, errorBuffer, sink);
+    if (code != CURLE_OK) error = net::describeCurlError(*lib, code, errorBuffer, sink);
     else if (status != 0 && (status < 200 || status > 299)) error = "HTTP status " + std::to_string(status);
     else if (!written) error = "cannot write " + temp;
     else {

@@ -28,9 +28,9 @@ struct PendingMark {
 };
 
 HttpResponse perform(const HttpRequest& request, const std::atomic<bool>* abortFlag) {
-    net::ensureCurlGlobalInit();
+    const net::CurlLibrary* lib = net::CurlLibrary::load();
     HttpResponse response;
-    CURL* curl = curl_easy_init();
+    CURL* curl = lib ? lib->easy_init() : nullptr;
     if (!curl) {
         response.error = "could not create a transfer";
         return response;
@@ -40,18 +40,18 @@ HttpResponse perform(const HttpRequest& request, const std::atomic<bool>* abortF
         return true;
     });
     char errorBuffer[CURL_ERROR_SIZE];
-    net::configureEasyHandle(curl, request.url, request.connectTimeoutSeconds, request.readTimeoutSeconds,
+    net::configureEasyHandle(*lib, curl, request.url, request.connectTimeoutSeconds, request.readTimeoutSeconds,
                              &sink, errorBuffer, abortFlag);
-    curl_easy_setopt(curl, CURLOPT_POST, 1L);
-    curl_easy_setopt(curl, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(request.body.size()));
-    curl_easy_setopt(curl, CURLOPT_POSTFIELDS, request.body.data());
+    lib->easy_setopt(curl, CURLOPT_POST, 1L);
+    lib->easy_setopt(curl, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(request.body.size()));
+    lib->easy_setopt(curl, CURLOPT_POSTFIELDS, request.body.data());
 
-    CURLcode code = curl_easy_perform(curl);
-    curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &response.statusCode);
-    curl_easy_cleanup(curl);
+    CURLcode code = lib->easy_perform(curl);
+    lib->easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &response.statusCode);
+    lib->easy_cleanup(curl);
 
     if (code != CURLE_OK) {
-        response.error = net::describeCurlError(code, errorBuffer, sink);
+        response.error = net::describeCurlError(*lib, code, errorBuffer, sink);
         response.body.clear();
     } else if (response.statusCode < 200 || response.statusCode > 299) {
         response.error = "HTTP status " + std::to_string(response.statusCode);

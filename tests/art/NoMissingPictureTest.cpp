@@ -50,14 +50,16 @@ protected:
 
 TEST_F(NoMissingPictureTest, EveryScreenShownAlone) {
     const ProgramRun help = runProgram("'" + std::string(MARIVELL_BINARY_DIR) + "/marivell' --help");
-    // The help lists the screens alone, then those that need --level N.
-    const std::string alone = "an empty scene: ", overLevel = "; or over the level of --level N, which these need: ";
+    // The screens that stand alone, then those that need a level.
+    const std::string alone = "over an empty scene: ";
+    const std::string overLevel = "; or over the level of --level N, which these need: ";
     const auto names = help.output.find(alone);
     ASSERT_NE(names, std::string::npos) << help.output;
-    std::string line = help.output.substr(names + alone.size(), help.output.find('\n', names) - names - alone.size());
+    const auto first = names + alone.size();
+    std::string line = help.output.substr(first, help.output.find('\n', names) - first);
     const auto split = line.find(overLevel);
-    ASSERT_NE(split, std::string::npos) << line;
-    line.replace(split, overLevel.size(), ",");
+    ASSERT_NE(split, std::string::npos) << help.output;
+    line.replace(split, overLevel.size(), ", ");
     std::stringstream list(line);
     std::string screen;
     int shown = 0;
