@@ -86,6 +86,37 @@ def text(im, words, box=None, fill=WHITE, outline=INK, stroke=None, size=None):
     draw.text((x, y), words, font=f, fill=fill, stroke_width=s, stroke_fill=outline)
 
 
+@lru_cache(maxsize=None)
+def ink_box(char, size, stroke):
+    """Where the outlined character's ink lies from the point it is drawn at: (left, top, right,
+    bottom). Pillow's text boxes span the advance, wider than the ink of most digits."""
+    pad = size + stroke
+    mask = Image.new("L", (pad * 3, pad * 3))
+    ImageDraw.Draw(mask).text((pad, pad), char, font=font(size), fill=255, stroke_width=stroke, stroke_fill=255)
+    l, t, r, b = mask.getbbox() or (pad, pad, pad, pad)
+    return l - pad, t - pad, r - pad, b - pad
+
+
+def largest_size(chars, w, h, stroke):
+    """The largest font size at which the ink of every one of the characters, outlined, fits in w × h."""
+    size = 2 * h   # no glyph's ink is taller than twice the font size
+    while size > 6:
+        boxes = [ink_box(c, size, stroke) for c in chars]
+        if all(r - l <= w and b - t <= h for l, t, r, b in boxes):
+            break
+        size -= 1
+    return size
+
+
+def glyph(im, char, box, fill, outline, stroke, size):
+    """One outlined character with its ink centred in box (x0, y0, x1, y1)."""
+    x0, y0, x1, y1 = box
+    l, t, r, b = ink_box(char, size, stroke)
+    x = round((x0 + x1 - (r - l)) / 2 - l)
+    y = round((y0 + y1 - (b - t)) / 2 - t)
+    ImageDraw.Draw(im).text((x, y), char, font=font(size), fill=fill, stroke_width=stroke, stroke_fill=outline)
+
+
 def rounded(im, box, radius, fill, outline=None, width=0):
     ImageDraw.Draw(im).rounded_rectangle(box, radius=max(0, radius), fill=fill, outline=outline, width=width)
 
