@@ -39,9 +39,14 @@ def emoji(char, w, h):
 
 
 def paste_center(im, part, cx=None, cy=None):
+    """The part centred at (cx, cy); what falls outside the image is cut off."""
     cx = im.width / 2 if cx is None else cx
     cy = im.height / 2 if cy is None else cy
-    im.alpha_composite(part, (round(cx - part.width / 2), round(cy - part.height / 2)))
+    x, y = round(cx - part.width / 2), round(cy - part.height / 2)
+    left, top = max(0, -x), max(0, -y)
+    right, bottom = min(part.width, im.width - x), min(part.height, im.height - y)
+    if left < right and top < bottom:
+        im.alpha_composite(part.crop((left, top, right, bottom)), (x + left, y + top))
 
 
 def put_emoji(im, char, frac=0.86, cx=None, cy=None, shadow=True):
@@ -53,8 +58,12 @@ def put_emoji(im, char, frac=0.86, cx=None, cy=None, shadow=True):
 
 def glow(part, colour, radius):
     """A soft shape of the part's outline in one colour, for shadows and halos."""
-    mask = part.getchannel("A").filter(ImageFilter.MaxFilter(3)).filter(ImageFilter.GaussianBlur(radius))
-    out = Image.new("RGBA", part.size, colour[:3] + (0,))
+    # Drawn on a margin of twice the blur: cut at the part's own edges, the halo would end in a box.
+    pad = 2 * math.ceil(radius)
+    mask = Image.new("L", (part.width + 2 * pad, part.height + 2 * pad))
+    mask.paste(part.getchannel("A"), (pad, pad))
+    mask = mask.filter(ImageFilter.MaxFilter(3)).filter(ImageFilter.GaussianBlur(radius))
+    out = Image.new("RGBA", mask.size, colour[:3] + (0,))
     out.putalpha(mask.point(lambda a: a * colour[3] // 255))
     return out
 
