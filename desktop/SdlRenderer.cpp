@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "desktop/PlaceholderColor.h"
 
@@ -47,6 +48,24 @@ std::vector<Vec2> roundedRect(const Rect& r, float radius) {
         }
     points.push_back(points[1]);
     return points;
+}
+
+// The software renderer cuts a rectangle's position and size to whole pixels one by one, which
+// opens one-pixel gaps between the pieces of a stretched picture. A quad square to the pixel grid
+// (at `topLeft`, spanned by `across` and `down`) gets its edges rounded to pixel borders instead, so
+// rectangles sharing an edge meet exactly on any renderer; the result is the rectangle SDL turns
+// about its centre. Other quads are left as they are.
+std::optional<SDL_FRect> onWholePixels(const Vec2& topLeft, const Vec2& across, const Vec2& down) {
+    const bool level = std::fabs(across.y) < 1e-3f && std::fabs(down.x) < 1e-3f;
+    const bool upright = std::fabs(across.x) < 1e-3f && std::fabs(down.y) < 1e-3f;
+    if (!level && !upright) return std::nullopt;
+    const Vec2 far = topLeft + across + down;
+    const float left = std::round(std::min(topLeft.x, far.x)), right = std::round(std::max(topLeft.x, far.x));
+    const float top = std::round(std::min(topLeft.y, far.y)), bottom = std::round(std::max(topLeft.y, far.y));
+    const float cx = (left + right) / 2, cy = (top + bottom) / 2;
+    // A quarter-turned picture is laid out unturned, then turned: its width runs down the screen.
+    const float w = level ? right - left : bottom - top, h = level ? bottom - top : right - left;
+    return SDL_FRect{cx - w / 2, cy - h / 2, w, h};
 }
 
 }  // namespace
@@ -146,11 +165,15 @@ bool SdlRenderer::copyImage(const AffineTransform& t, const Rect& dest, SDL_Text
     if (std::fabs(across.x * down.x + across.y * down.y) > 1e-3f * width * height) return false;
     const bool mirrored = across.x * down.y - across.y * down.x < 0;
     const Vec2 centre = topLeft + across * 0.5f + down * 0.5f;
-    const SDL_FRect to{centre.x - width / 2, centre.y - height / 2, width, height};
+    SDL_FRect to{centre.x - width / 2, centre.y - height / 2, width, height};
+    if (const auto snapped = onWholePixels(topLeft, across, down)) to = *snapped;
     SDL_Rect from{0, 0, tw, th};
-    if (src.size.width > 0 && src.size.height > 0)
-        from = {static_cast<int>(std::lround(src.getMinX())), static_cast<int>(std::lround(src.getMinY())),
-                static_cast<int>(std::lround(src.size.width)), static_cast<int>(std::lround(src.size.height))};
+    if (src.size.width > 0 && src.size.height > 0) {
+        // Edges rounded, not origin and size apart: neighbouring rectangles of a picture stay apart.
+        const int x0 = static_cast<int>(std::lround(src.getMinX())), y0 = static_cast<int>(std::lround(src.getMinY()));
+        from = {x0, y0, static_cast<int>(std::lround(src.getMaxX())) - x0,
+                static_cast<int>(std::lround(src.getMaxY())) - y0};
+    }
     int flip = (flipX ? SDL_FLIP_HORIZONTAL : 0) | ((flipY != mirrored) ? SDL_FLIP_VERTICAL : 0);
     const double angle = std::atan2(across.y, across.x) * 180.0 / M_PI;
     const SDL_Color c = sdlColor(tint);

@@ -1,6 +1,8 @@
 #include "engine/scene/Scale9Sprite.h"
 
 #include <algorithm>
+#include <cmath>
+#include <utility>
 
 #include "engine/render/Renderer.h"
 #include "engine/render/SpriteFrameCache.h"
@@ -79,21 +81,37 @@ std::vector<Scale9Sprite::Piece> Scale9Sprite::pieces() const {
     Rect caps = _capInsets;
     if (caps.size.width <= 0 && caps.size.height <= 0 && caps.origin == Vec2::ZERO)
         caps = Rect(original.width / 3, original.height / 3, original.width / 3, original.height / 3);
+    // The slice borders fall on whole pixels of the picture (the insets are in points, the picture
+    // may hold two pixels per point), so each of its pixels is drawn by exactly one piece; a centre
+    // thinner than a pixel keeps one, or the stretch would have nothing to draw.
+    auto onPixels = [](float start, float length) {
+        const float first = std::round(pixelsFromPoints(start));
+        const float last = std::max(std::round(pixelsFromPoints(start + length)), length > 0 ? first + 1 : first);
+        return std::pair(pointsFromPixels(first), pointsFromPixels(last - first));
+    };
+    const auto [left, width] = onPixels(caps.origin.x, caps.size.width);
+    const auto [top, height] = onPixels(caps.origin.y, caps.size.height);
+    caps = Rect(left, top, width, height);
     Spans columns = split(original.width, caps.origin.x, caps.size.width, _contentSize.width);
     Spans rows = split(original.height, caps.origin.y, caps.size.height, _contentSize.height);   // from the top
-    float sourceY = 0, destTop = _contentSize.height;
+    // Each destination edge is one sum shared by the pieces on both sides of it, so neighbours meet
+    // exactly and the renderer rounds them to the same pixel.
+    float destBottom[3];
+    destBottom[2] = 0;
+    destBottom[1] = destBottom[2] + rows.dest[2];
+    destBottom[0] = destBottom[1] + rows.dest[1];
+    float sourceY = 0;
     for (int row = 0; row < 3; ++row) {
         float sourceX = 0, destX = 0;
         for (int column = 0; column < 3; ++column) {
             Rect source(sourceX, sourceY, columns.source[column], rows.source[row]);
-            Rect dest(destX, destTop - rows.dest[row], columns.dest[column], rows.dest[row]);
+            Rect dest(destX, destBottom[row], columns.dest[column], rows.dest[row]);
             if (source.size.width > 0 && source.size.height > 0 && dest.size.width > 0 && dest.size.height > 0)
                 result.push_back(Piece{source, dest});
             sourceX += columns.source[column];
             destX += columns.dest[column];
         }
         sourceY += rows.source[row];
-        destTop -= rows.dest[row];
     }
     return result;
 }

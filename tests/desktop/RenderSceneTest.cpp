@@ -4,7 +4,10 @@
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdlib>
 #include <functional>
+#include <vector>
 
 #include "desktop/BackgroundNotice.h"
 #include "desktop/Screenshot.h"
@@ -155,6 +158,58 @@ TEST_F(RenderSceneTest, EachNodeShowsItsColourWhereItStands) {
             if (at({x, y}).r > 200 && at({x, y}).b > 200) ++bright;
     EXPECT_GT(bright, 20);
     expectNear(at({textBox.getMinX() - 20, textBox.getMidY()}), sea, "left of the label");
+}
+
+// Panels and buttons are nine-slice pictures stretched to odd sizes at odd places, from pictures at
+// twice their point size: the pieces meet edge to edge, so no line of what lies behind shows
+// through along the slice borders.
+TEST_F(RenderSceneTest, NineSlicePiecesMeetWithoutSeams) {
+    Director::getInstance()->setContentScaleFactor(2);
+    const Color3B sea(10, 30, 80), face(230, 200, 60);
+    scene()->addChild(LayerColor::create(Color4B(sea, 255)));
+    const std::string picture = writePicture("face.png", {face.r, face.g, face.b, 255});   // 16 x 16 points
+    const struct {
+        Rect insets;
+        Size size;
+        Vec2 position;
+        float scale;
+    } panels[] = {
+        {Rect::ZERO, Size(16, 16), {101.3f, 1201.7f}, 1},        // unstretched: the middle thirds
+        {Rect::ZERO, Size(301.3f, 117.7f), {400.37f, 1000.61f}, 1},
+        {Rect(7, 5, 3, 9), Size(173.9f, 91.1f), {250.19f, 700.83f}, 1},
+        {Rect(5.5f, 4.5f, 5, 7), Size(121.7f, 211.3f), {520.44f, 420.27f}, 1.37f},   // a popup scaling in
+    };
+    std::vector<Scale9Sprite*> sprites;
+    for (const auto& p : panels) {
+        auto* panel = Scale9Sprite::create(picture, p.insets);
+        ASSERT_TRUE(panel);
+        panel->setPreferredSize(p.size);
+        panel->setPosition(p.position);
+        panel->setScale(p.scale);
+        scene()->addChild(panel);
+        sprites.push_back(panel);
+    }
+
+    drawAndReadBack();
+
+    for (Scale9Sprite* panel : sprites) {
+        const Rect box = panel->getBoundingBox();
+        const Vec2 topLeft = mapping.toPixels({box.getMinX(), box.getMaxY()});
+        const Vec2 bottomRight = mapping.toPixels({box.getMaxX(), box.getMinY()});
+        int off = 0, firstX = -1, firstY = -1;
+        // Whole pixels inside the panel; its outer rows and columns are partly covered.
+        for (int y = static_cast<int>(std::ceil(topLeft.y)) + 1; y < static_cast<int>(bottomRight.y) - 1; ++y)
+            for (int x = static_cast<int>(std::ceil(topLeft.x)) + 1; x < static_cast<int>(bottomRight.x) - 1; ++x) {
+                Uint32 pixel = static_cast<const Uint32*>(shot->pixels)[y * (shot->pitch / 4) + x];
+                SDL_Color c;
+                SDL_GetRGBA(pixel, shot->format, &c.r, &c.g, &c.b, &c.a);
+                if (std::abs(c.r - face.r) > 12 || std::abs(c.g - face.g) > 12 || std::abs(c.b - face.b) > 12) {
+                    if (off++ == 0) firstX = x, firstY = y;
+                }
+            }
+        EXPECT_EQ(off, 0) << "panel of " << panel->getContentSize().width << " x " << panel->getContentSize().height
+                          << ": pixels not of the picture, the first at " << firstX << ", " << firstY;
+    }
 }
 
 // A lesson overlay: a half-dark layer over everything but its holes, which may overlap; an inverted

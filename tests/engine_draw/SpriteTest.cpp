@@ -1,4 +1,5 @@
 // Pictures, sprite frames, placeholders, sprites and nine-slice sprites.
+#include <cmath>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -10,6 +11,7 @@
 #include "engine/render/ImageSize.h"
 #include "engine/render/SpriteCatalog.h"
 #include "engine/render/SpriteFrameCache.h"
+#include "engine/render/Texture2D.h"
 #include "engine/render/TextureCache.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Scale9Sprite.h"
@@ -251,6 +253,40 @@ TEST_F(SpriteTest, NineSliceKeepsCornersAndStretchesTheRest) {
     auto placeholders = drawScene().of("placeholder");
     ASSERT_EQ(placeholders.size(), 1u);
     EXPECT_EQ(placeholders[0].rect, Rect(0, 0, 300, 90));
+}
+
+// A picture at two pixels a point, its insets in points: each slice is whole pixels of the picture,
+// the slices cover it once, and neighbouring pieces share their destination edges exactly.
+TEST_F(SpriteTest, NineSliceSlicesAreWholePixelsOfATwiceSizedPicture) {
+    Director::getInstance()->setContentScaleFactor(2);
+    writeFile("panel.png", pngHeader(40, 30));   // 20 x 15 points
+    for (const Rect& insets : {Rect::ZERO, Rect(3.3f, 2.2f, 10.1f, 5.6f), Rect(7.75f, 7.25f, 0.1f, 0.1f)}) {
+        SCOPED_TRACE(insets.origin.x);
+        Scale9Sprite* panel = Scale9Sprite::create("panel.png", insets);
+        EXPECT_EQ(panel->getContentSize(), Size(20, 15));
+        panel->setPreferredSize(Size(77.7f, 41.3f));
+        const auto pieces = panel->pieces();
+        float pixelsCovered = 0;
+        for (const auto& piece : pieces) {
+            for (float points : {piece.source.getMinX(), piece.source.getMinY(), piece.source.getMaxX(),
+                                 piece.source.getMaxY()}) {
+                const float pixels = pixelsFromPoints(points);
+                EXPECT_EQ(pixels, std::round(pixels)) << "a slice border inside a pixel";
+            }
+            pixelsCovered += pixelsFromPoints(piece.source.size.width) * pixelsFromPoints(piece.source.size.height);
+        }
+        EXPECT_EQ(pieces.size(), 9u);
+        EXPECT_EQ(pixelsCovered, 40.0f * 30.0f);
+        for (const auto& a : pieces)
+            for (const auto& b : pieces) {
+                if (a.source.getMaxX() == b.source.getMinX() && a.source.origin.y == b.source.origin.y) {
+                    EXPECT_EQ(a.dest.getMaxX(), b.dest.getMinX());
+                }
+                if (a.source.getMaxY() == b.source.getMinY() && a.source.origin.x == b.source.origin.x) {
+                    EXPECT_EQ(a.dest.getMinY(), b.dest.getMaxY());
+                }
+            }
+    }
 }
 
 TEST_F(SpriteTest, AnimateShowsEachFrameForItsDelayAndTheCacheKeepsAnimations) {

@@ -39,9 +39,14 @@ def emoji(char, w, h):
 
 
 def paste_center(im, part, cx=None, cy=None):
+    """The part centred at (cx, cy); what falls outside the image is cut off."""
     cx = im.width / 2 if cx is None else cx
     cy = im.height / 2 if cy is None else cy
-    im.alpha_composite(part, (round(cx - part.width / 2), round(cy - part.height / 2)))
+    x, y = round(cx - part.width / 2), round(cy - part.height / 2)
+    left, top = max(0, -x), max(0, -y)
+    right, bottom = min(part.width, im.width - x), min(part.height, im.height - y)
+    if left < right and top < bottom:
+        im.alpha_composite(part.crop((left, top, right, bottom)), (x + left, y + top))
 
 
 def put_emoji(im, char, frac=0.86, cx=None, cy=None, shadow=True):
@@ -53,8 +58,12 @@ def put_emoji(im, char, frac=0.86, cx=None, cy=None, shadow=True):
 
 def glow(part, colour, radius):
     """A soft shape of the part's outline in one colour, for shadows and halos."""
-    mask = part.getchannel("A").filter(ImageFilter.MaxFilter(3)).filter(ImageFilter.GaussianBlur(radius))
-    out = Image.new("RGBA", part.size, colour[:3] + (0,))
+    # Drawn on a margin of twice the blur: cut at the part's own edges, the halo would end in a box.
+    pad = 2 * math.ceil(radius)
+    mask = Image.new("L", (part.width + 2 * pad, part.height + 2 * pad))
+    mask.paste(part.getchannel("A"), (pad, pad))
+    mask = mask.filter(ImageFilter.MaxFilter(3)).filter(ImageFilter.GaussianBlur(radius))
+    out = Image.new("RGBA", mask.size, colour[:3] + (0,))
     out.putalpha(mask.point(lambda a: a * colour[3] // 255))
     return out
 
@@ -84,6 +93,37 @@ def text(im, words, box=None, fill=WHITE, outline=INK, stroke=None, size=None):
     x = (x0 + x1 - (r - l)) / 2 - l
     y = (y0 + y1 - (b - t)) / 2 - t
     draw.text((x, y), words, font=f, fill=fill, stroke_width=s, stroke_fill=outline)
+
+
+@lru_cache(maxsize=None)
+def ink_box(char, size, stroke):
+    """Where the outlined character's ink lies from the point it is drawn at: (left, top, right,
+    bottom). Pillow's text boxes span the advance, wider than the ink of most digits."""
+    pad = size + stroke
+    mask = Image.new("L", (pad * 3, pad * 3))
+    ImageDraw.Draw(mask).text((pad, pad), char, font=font(size), fill=255, stroke_width=stroke, stroke_fill=255)
+    l, t, r, b = mask.getbbox() or (pad, pad, pad, pad)
+    return l - pad, t - pad, r - pad, b - pad
+
+
+def largest_size(chars, w, h, stroke):
+    """The largest font size at which the ink of every one of the characters, outlined, fits in w × h."""
+    size = 2 * h   # no glyph's ink is taller than twice the font size
+    while size > 6:
+        boxes = [ink_box(c, size, stroke) for c in chars]
+        if all(r - l <= w and b - t <= h for l, t, r, b in boxes):
+            break
+        size -= 1
+    return size
+
+
+def glyph(im, char, box, fill, outline, stroke, size):
+    """One outlined character with its ink centred in box (x0, y0, x1, y1)."""
+    x0, y0, x1, y1 = box
+    l, t, r, b = ink_box(char, size, stroke)
+    x = round((x0 + x1 - (r - l)) / 2 - l)
+    y = round((y0 + y1 - (b - t)) / 2 - t)
+    ImageDraw.Draw(im).text((x, y), char, font=font(size), fill=fill, stroke_width=stroke, stroke_fill=outline)
 
 
 def rounded(im, box, radius, fill, outline=None, width=0):

@@ -34,7 +34,7 @@ def draw(name, w, h):
 
 
 PANEL_WORDS = {"bg", "bar", "box", "lable", "input", "dialog", "countdown", "panel", "stage1", "stage2", "progress",
-               "fg", "rank", "title"}
+               "fg", "rank", "title", "amount"}
 
 
 def fallback(w, h, words):
@@ -219,6 +219,7 @@ RULES = [
     (r"window-set-(on|off)", lambda w, h, m, words: ui.switch(w, h, m.group(1) == "on")),
     (r"window-set-(share|rate|help|feedback)", _icon_button),
     (r"window-bg", lambda w, h, m, words: ui.popup(w, h)),
+    (r"window-rewards-getbg", lambda w, h, m, words: ui.frame_panel(w, h, ["window"])),
     (r"window-success-exp(-null)?", lambda w, h, m, words: _experience(w, h, bool(m.group(1)))),
     (r"window-(newbie|box)-pic", lambda w, h, m, words: ui.frame_panel(w, h, ["window"])),
     (r"window-close", _sign("✕")),

@@ -33,7 +33,8 @@ FAMILY = {  # faces for panels by the first word of a name: deep blues, on which
 }
 
 DIGITS = "0123456789"
-SLASH_SHEETS = ("start-attribute-digit", "window-rewards-digit", "window-rewardsbig-digit")
+# Sheets whose first cell is read for "/": the labels write "/N" for a bonus (+N) or a count (×N).
+SLASH_SIGNS = {"start-attribute-digit": "+", "window-rewards-digit": "×", "window-rewardsbig-digit": "×"}
 DIGIT_COLOURS = {"r": (255, 110, 100), "g": (120, 230, 120), "b": (120, 170, 255), "y": (255, 225, 80),
                  "p": (215, 140, 255), "w": (255, 255, 255)}
 
@@ -60,15 +61,21 @@ def icon_for(words):
 
 
 def digit_sheet(w, h, name, colour_letter=None):
-    chars = ("/" if name.startswith(SLASH_SHEETS) else "") + DIGITS
+    """The sheet `name` (without its extension) as the character-map labels read it: one cell a
+    character, w ÷ their count wide, the sign in the cell of "/" first where the sheet has one. The
+    digits share the largest size at which each, outlined, fills its cell, so a number reads as one
+    word and not as spaced-out figures."""
+    chars = SLASH_SIGNS.get(name, "") + DIGITS
     im = cv.blank(w, h)
     cell = w // len(chars)
     fill = DIGIT_COLOURS.get(colour_letter or "w", (255, 255, 255))
-    if name.startswith(("game-score-digit.", "window-start-digit")):
+    if name in ("game-score-digit", "window-start-digit"):
         fill = (255, 220, 70)
+    stroke = max(2, h // 14)
+    size = cv.largest_size(DIGITS, cell - 2, h - 2, stroke)
     for i, c in enumerate(chars):
-        cv.text(im, c, (i * cell + 1, 1, (i + 1) * cell - 1, h - 1), fill + (255,), cv.INK,
-                stroke=max(2, h // 12), size=int(h * 0.92))
+        cv.glyph(im, c, (i * cell + 1, 1, (i + 1) * cell - 1, h - 1), fill + (255,), cv.INK, stroke,
+                 size if c in DIGITS else min(size, cv.largest_size(c, cell - 2, h - 2, stroke)))
     return im
 
 
@@ -111,7 +118,9 @@ def button(w, h, words):
                "b": ((100, 170, 250), (40, 100, 210)), "forbid": ((180, 180, 185), (120, 120, 128))}
     key = next((k for k in ("forbid", "g", "r", "b") if k in words), "b")
     top, bottom = colours[key]
-    return cv.panel(w, h, top, bottom, cv.shade(bottom, 0.6), radius_frac=0.3, width_frac=0.07)
+    # The screens stretch these between caps of under a quarter of the width: the corners, edge
+    # included, must end inside them, or the stretched middle shows a bent edge.
+    return cv.panel(w, h, top, bottom, cv.shade(bottom, 0.6), radius_frac=0.18, width_frac=0.07)
 
 
 def icon_button(w, h, char, back=None, words=()):
