@@ -526,7 +526,8 @@ private:
     void darkenSnailWays();
     void showPraise();
     void armHints(const std::set<int>& cells);
-    // A popup that is not built yet: the end is recorded and the board stays locked under it.
+    // Records how the play ended, for tests and the level simulator; the board stays locked under
+    // whatever takes the play over.
     void recordPlayEnd(PlayEnd end, const std::string& what);
 
     // The creature turn, the board stages and the butterfly failure on the scene's side.
