@@ -459,10 +459,6 @@ private:
     ClearMarking passMarking() const;
     // Takes the marking's pass sets and shows its steps in order.
     void applyMarking(const ClearMarking& marking);
-    // Adds a board effect to `parent` at `position`, paused at frame 0, and answers the action that
-    // plays it once and removes it.
-    static engine::FiniteTimeAction* boardEffect(const std::string& file, engine::Node* parent,
-                                                 const engine::Vec2& position, float rotation = 0);
     void removeSeaGrass(int cell, int32_t overlayId);
     void showSweep(int cell, const std::vector<int>& fish, bool centreIsStarfish);
     void showBombBlast(int cell);
