@@ -7,7 +7,7 @@
 
 #include "level/BuiltBoard.h"
 #include "level/ElementType.h"
-#include "level/LevelObjects.h"
+#include "level/LevelObject.h"
 
 class RandomEngine;
 

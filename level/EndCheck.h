@@ -5,7 +5,7 @@
 
 #include "level/BossInfo.h"
 #include "level/ElementType.h"
-#include "level/GameUtils.h"
+#include "level/TargetAndRealized.h"
 
 enum class EndExit {
     NextMove,         // the player moves again

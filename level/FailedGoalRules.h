@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "level/ElementType.h"
-#include "level/GameUtils.h"
+#include "level/TargetAndRealized.h"
 
 namespace failed_goal {
 

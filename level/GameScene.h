@@ -470,10 +470,6 @@ private:
     ClearMarking passMarking() const;
     // Takes the marking's pass sets and shows its steps in order.
     void applyMarking(const ClearMarking& marking);
-    // Adds a board effect to `parent` at `position`, paused at frame 0, and answers the action that
-    // plays it once and removes it.
-    static engine::FiniteTimeAction* boardEffect(const std::string& file, engine::Node* parent,
-                                                 const engine::Vec2& position, float rotation = 0);
     void removeSeaGrass(int cell, int32_t overlayId);
     void showSweep(int cell, const std::vector<int>& fish, bool centreIsStarfish);
     void showBombBlast(int cell);
@@ -538,7 +534,8 @@ private:
     void darkenSnailWays();
     void showPraise();
     void armHints(const std::set<int>& cells);
-    // A popup that is not built yet: the end is recorded and the board stays locked under it.
+    // Records how the play ended, for tests and the level simulator; the board stays locked under
+    // whatever takes the play over.
     void recordPlayEnd(PlayEnd end, const std::string& what);
 
     // The creature turn, the board stages and the butterfly failure on the scene's side.

@@ -8,6 +8,7 @@
 #include "level/CreatureRules.h"
 #include "level/GameElement.h"
 #include "level/GameScene.h"
+#include "level/OneShotEffect.h"
 
 using namespace engine;
 
@@ -88,7 +89,7 @@ bool GameScene::creatureTurn() {
         std::swap(low.mainElement, high.mainElement);
         queued[high.mainElement].push_back(MoveTo::create(kTradeSeconds, high.position));
         queued[low.mainElement].push_back(MoveTo::create(kTradeSeconds, low.position));
-        overLayer->runAction(boardEffect("fish-bf-exchange.csb", overLayer, low.position));
+        overLayer->runAction(OneShotEffect::action(overLayer, "fish-bf-exchange.csb", low.position));
     }
     for (auto& [piece, moves] : queued) piece->runAction(Sequence::createWithVector(moves));
     for (const int32_t id : plan.failingButterflies) {
@@ -181,8 +182,8 @@ void GameScene::playVenomSpread(int source, int target) {
                                       CallFunc::create([venom] { venom->setLocalZOrder(0); }), pulse()));
     GameElement* spreader = from.mainElement;
     if (spreader->getElementType() == Octopus) {
-        spreader->runAction(Sequence::create(Hide::create(), boardEffect("fish-octopus2.csb", pieceLayer, from.position),
-                                             Show::create()));
+        spreader->runAction(Sequence::create(
+            Hide::create(), OneShotEffect::action(pieceLayer, "fish-octopus2.csb", from.position), Show::create()));
     } else {
         spreader->runAction(Sequence::create(ScaleTo::create(kStepSeconds, 0.8f), ScaleTo::create(kStepSeconds, 1), pulse()));
     }

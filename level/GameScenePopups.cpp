@@ -1,10 +1,24 @@
 // The popups that take over a play that has not reached its goal: the continue offer of a spent
 // limit, the lose popup and the result of a training game. Each records the end it stands for,
 // which tests and the level simulator read, and leaves the board locked beneath it.
+#include "engine/core/Format.h"
+#include "engine/platform/JavaBridge.h"
 #include "level/FailedLayer.h"
 #include "level/GameScene.h"
 #include "level/LimitedLayer.h"
 #include "screens/TrainingOverLayer.h"
+
+namespace {
+
+constexpr const char* kLogTag = "GameScene";
+
+}  // namespace
+
+void GameScene::recordPlayEnd(PlayEnd end, const std::string& what) {
+    playEnd = end;
+    busy = true;
+    engine::logDebug(kLogTag, engine::format("level %d: %s", levelIndex + 1, what.c_str()));
+}
 
 void GameScene::showContinueOffer(bool isTime) {
     recordPlayEnd(PlayEnd::ContinueOffer, isTime ? "the time ran out: continue offer" : "no moves left: continue offer");

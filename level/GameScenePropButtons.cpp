@@ -14,6 +14,7 @@
 #include "engine/ui/ControlButton.h"
 #include "level/GameScene.h"
 #include "level/HudLabels.h"
+#include "level/OneShotEffect.h"
 #include "level/PropButtonRules.h"
 #include "model/Props.h"
 #include "model/PurchasePropsLayer.h"
@@ -159,7 +160,7 @@ void GameScene::propsBtnTouchUpInside(Ref* sender, Control::EventType event) {
         break;
     case PressAction::UseReset:
         if (!useProps(Reset)) break;
-        overLayer->runAction(boardEffect("props-reset.csb", overLayer, boardCentre));
+        overLayer->runAction(OneShotEffect::action(overLayer, "props-reset.csb", boardCentre));
         blockRefresh(false);
         break;
     case PressAction::Arm:

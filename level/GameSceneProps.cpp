@@ -9,6 +9,7 @@
 #include "engine/ui/ControlButton.h"
 #include "level/GameElement.h"
 #include "level/GameScene.h"
+#include "level/OneShotEffect.h"
 #include "level/PropButtonRules.h"
 #include "level/PropRules.h"
 #include "model/Props.h"
@@ -71,20 +72,20 @@ bool GameScene::useArmedPropOn(int cell) {
     const Vec2 position = blocks[cell].position;
     if (prop == Anchor) {
         AudioEngine::playEffect("p_anchor", 1.0f, false);
-        overLayer->runAction(boardEffect("props-anchor.csb", overLayer, position));
+        overLayer->runAction(OneShotEffect::action(overLayer, "props-anchor.csb", position));
         pieceLayer->runAction(
             Sequence::create(DelayTime::create(kAnchorDelay), CallFunc::create([this, cell] { anchorHit(cell); })));
     } else if (prop == Net) {
         AudioEngine::playEffect("p_net", 1.0f, false);
-        overLayer->runAction(boardEffect("props-net0.csb", overLayer, position));
-        FiniteTimeAction* net = boardEffect("props-net.csb", overLayer, boardCentre);
+        overLayer->runAction(OneShotEffect::action(overLayer, "props-net0.csb", position));
+        FiniteTimeAction* net = OneShotEffect::action(overLayer, "props-net.csb", boardCentre);
         const float length = net->getDuration();
         overLayer->runAction(net);
         pieceLayer->runAction(
             Sequence::create(DelayTime::create(length), CallFunc::create([this, cell] { netHit(cell); })));
     } else {
         AudioEngine::playEffect("p_magic", 1.0f, false);
-        FiniteTimeAction* magic = boardEffect("props-magic.csb", overLayer, position);
+        FiniteTimeAction* magic = OneShotEffect::action(overLayer, "props-magic.csb", position);
         const float length = magic->getDuration();
         overLayer->runAction(magic);
         RefPtr<GameElement> piece(blocks[cell].mainElement);

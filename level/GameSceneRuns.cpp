@@ -5,9 +5,9 @@
 
 #include "common/AudioEngine.h"
 #include "engine/actions/Actions.h"
-#include "engine/timeline/CSLoader.h"
 #include "level/GameElement.h"
 #include "level/GameScene.h"
+#include "level/OneShotEffect.h"
 #include "level/RunRules.h"
 #include "level/SpecialRules.h"
 #include "model/Task.h"
@@ -40,19 +40,6 @@ FiniteTimeAction* sweptFishAction(const Vec2& centre) {
 
 }  // namespace
 
-FiniteTimeAction* GameScene::boardEffect(const std::string& file, Node* parent, const Vec2& position, float rotation) {
-    TimelineNode* node = CSLoader::createNode(file);
-    ActionTimeline* timeline = CSLoader::createTimeline(file);
-    node->setPosition(position);
-    node->setRotation(rotation);
-    parent->addChild(node);
-    node->runAction(timeline);
-    timeline->gotoFrameAndPause(0);
-    return Sequence::create(CallFunc::create([timeline] { timeline->gotoFrameAndPlay(0, false); }),
-                            DelayTime::create(timeline->getDurationSeconds()),
-                            TargetedAction::create(node, RemoveSelf::create()));
-}
-
 ClearMarking GameScene::passMarking() const {
     return ClearMarking(boardState(), PassMarks{willClearCells, cellScores, noTargetCells, sweptColours});
 }
@@ -70,8 +57,9 @@ void GameScene::applyMarking(const ClearMarking& marking) {
                        },
                        [this](const mark::SeaGrassRemoved& removed) { removeSeaGrass(removed.cell, removed.overlayId); },
                        [this](const mark::LineEffect& line) {
-                           overLayer->runAction(boardEffect("fish-line.csb", overLayer, blocks[line.cell].position,
-                                                            line.column ? 90.0f : 0.0f));
+                           overLayer->runAction(OneShotEffect::action(overLayer, "fish-line.csb",
+                                                                      blocks[line.cell].position,
+                                                                      line.column ? 90.0f : 0.0f));
                        },
                        [this](const mark::Sweep& sweep) { showSweep(sweep.cell, sweep.fish, sweep.centreIsStarfish); },
                        [this](const mark::BombBlast& blast) { showBombBlast(blast.cell); },
@@ -153,12 +141,12 @@ void GameScene::showSweep(int cell, const std::vector<int>& fish, bool centreIsS
                                       : Hide::create();
         group.push_back(TargetedAction::create(sweeper, leave));
     }
-    group.push_back(boardEffect("fish-starfish2.csb", overLayer, centre));
+    group.push_back(OneShotEffect::action(overLayer, "fish-starfish2.csb", centre));
     overLayer->runAction(Spawn::createWithVector(group));
 }
 
 void GameScene::showBombBlast(int cell) {
-    FiniteTimeAction* effect = boardEffect("fish-bomb.csb", overLayer, blocks[cell].position);
+    FiniteTimeAction* effect = OneShotEffect::action(overLayer, "fish-bomb.csb", blocks[cell].position);
     GameElement* bomb = blocks[cell].mainElement;
     if (!bomb) {
         overLayer->runAction(effect);

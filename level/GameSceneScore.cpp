@@ -13,6 +13,7 @@
 #include "engine/timeline/ActionTimeline.h"
 #include "level/GameElement.h"
 #include "level/GameScene.h"
+#include "level/OneShotEffect.h"
 #include "level/ScoreRules.h"
 
 using namespace engine;
@@ -182,8 +183,8 @@ void GameScene::playRemoval(GameElement* piece) {
     holder->setPosition(layer->convertToNodeSpace(worldOf(piece)));
     layer->addChild(holder);
     if (removal.sound) AudioEngine::playEffectOneByOne(removal.sound, 1.0f);
-    FiniteTimeAction* play =
-        Sequence::create(boardEffect(removal.effect, holder, Vec2::ZERO), TargetedAction::create(holder, RemoveSelf::create()));
+    FiniteTimeAction* play = Sequence::create(OneShotEffect::action(holder, removal.effect, Vec2::ZERO),
+                                              TargetedAction::create(holder, RemoveSelf::create()));
     if (!removal.shrinks) {
         piece->removeFromParent();
         pieceLayer->runAction(play);

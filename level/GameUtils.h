@@ -1,29 +1,19 @@
 #pragma once
 // Reading a level's map properties: limit, goal, boss, targets, refill table, star scores and
 // the level's own booster.
-#include <map>
 #include <string>
 #include <vector>
 
 #include "common/TrainingType.h"
 #include "level/BossInfo.h"
 #include "level/ElementType.h"
+#include "level/RefillTable.h"
 #include "level/TargetAndRealized.h"
 #include "model/PropsType.h"
 
 namespace engine {
 class TMXTiledMap;
 }
-
-using LevelTargets = std::map<ElementType, TargetAndRealized>;   // ascending type order
-using RefillWeights = std::map<ElementType, double>;             // ascending type order
-
-// What the refill draws from, once the unweighted entries have their share.
-struct RefillTable {
-    std::vector<ElementType> refillTypes;
-    std::vector<double> refillWeights;
-    std::vector<ElementType> levelColours;   // the colour fish among refillTypes
-};
 
 class GameUtils {
 public:

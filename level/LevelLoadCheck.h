@@ -7,7 +7,7 @@
 
 #include "level/BossInfo.h"
 #include "level/ElementType.h"
-#include "level/GameUtils.h"
+#include "level/TargetAndRealized.h"
 
 namespace engine {
 class TMXTiledMap;

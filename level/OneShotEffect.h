@@ -4,6 +4,8 @@
 #include <functional>
 #include <string>
 
+#include "engine/actions/Action.h"
+#include "engine/core/Geometry.h"
 #include "engine/timeline/ActionTimeline.h"
 #include "engine/timeline/CSLoader.h"
 
@@ -15,5 +17,9 @@ engine::TimelineNode* create(const std::string& file, engine::ActionTimeline** t
                              std::function<void()> done = {});
 // Created, added to `parent` and started.
 engine::TimelineNode* play(engine::Node* parent, const std::string& file, std::function<void()> done = {});
+// Added to `parent` at `position`, resting on frame 0; the answer is the action that plays it once
+// and then removes it, for sequences that wait for the effect.
+engine::FiniteTimeAction* action(engine::Node* parent, const std::string& file, const engine::Vec2& position,
+                                 float rotation = 0);
 
 }  // namespace OneShotEffect

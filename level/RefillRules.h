@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "level/BoardState.h"
-#include "level/GameUtils.h"
 #include "level/RandomEngine.h"
+#include "level/RefillTable.h"
 #include "level/TrainingElementExtra.h"
 
 // The pearl and training bookkeeping a refill reads and updates.

@@ -1,6 +1,9 @@
 #pragma once
 // One level target: the count asked for, the count collected, and its top-bar display.
 #include <cstdint>
+#include <map>
+
+#include "level/ElementType.h"
 
 namespace engine {
 class Label;
@@ -15,3 +18,5 @@ struct TargetAndRealized {
     engine::Label* countLabel = nullptr;
     engine::Node* completedIcon = nullptr;
 };
+
+using LevelTargets = std::map<ElementType, TargetAndRealized>;   // ascending type order

@@ -78,6 +78,9 @@ public:
 
     // Adds or removes the red tip on a feature button.
     static void showTipsMark(bool on, engine::Node* button);
+    // A daily task reached and not yet rewarded: the task button's tip shows, and the map opens the
+    // task list by itself.
+    static bool finishedTaskWaiting();
 
     // The level index centred on entry; init sets the passed count (the last button at most), and
     // an opener returning from a level may overwrite it.

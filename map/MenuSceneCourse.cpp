@@ -5,7 +5,6 @@
 #include "model/Course.h"
 #include "model/Passed.h"
 #include "model/Present.h"
-#include "model/Task.h"
 #include "screens/EventLayer.h"
 #include "screens/LotteryLayer.h"
 #include "screens/SignInLayer.h"
@@ -23,15 +22,6 @@ constexpr float kShowCourseDelay = 1.0f / 60;
 constexpr int kLevelFingerLevels = 3;
 constexpr int kFeatureFingerPassed = 3;
 constexpr int kAutoWindowPassed = 5;
-
-bool finishedTaskWaiting() {
-    for (const TaskInfo& info : Task::getInstance()->getTasks()) {
-        if (info.rewarded.value() == 1) continue;
-        if (static_cast<uint32_t>(info.realized.value()) >= static_cast<uint32_t>(Task::getTaskConditions(info.type)))
-            return true;
-    }
-    return false;
-}
 
 template <class T>
 void openOver(Node* map) {

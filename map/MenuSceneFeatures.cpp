@@ -54,14 +54,6 @@ bool achievementTip() {
     return feature_tips::anyReached(entries);
 }
 
-bool taskTip() {
-    std::vector<feature_tips::Progress> entries;
-    for (const TaskInfo& info : Task::getInstance()->getTasks())
-        entries.push_back({static_cast<uint32_t>(info.realized.value()),
-                           static_cast<uint32_t>(Task::getTaskConditions(info.type)), info.rewarded.value() != 1});
-    return feature_tips::anyReached(entries);
-}
-
 bool fisheryTip() {
     return Server::getServerTime() >= 1 && (Fishing::canPut() || Fishing::canFeed() || Fishing::canHarvest());
 }
@@ -87,7 +79,8 @@ const Feature kFeatures[] = {
      [] { return feature_tips::signInTip(Server::getServerTime(), Server::getCheckInBeginDate(), Server::getLatestCheckInDate()); }},
     {"map-fn-spin.png", "Lottery", &MenuScene::lotteryBtnTouchUpInside, SpinCourse, nullptr,
      [] { return feature_tips::dayPassedTip(Server::getServerTime(), Server::getLotteryDate()); }},
-    {"map-fn-task.png", "Task", &MenuScene::taskBtnTouchUpInside, TaskCourse, "TaskRefresh", taskTip},
+    {"map-fn-task.png", "Task", &MenuScene::taskBtnTouchUpInside, TaskCourse, "TaskRefresh",
+     MenuScene::finishedTaskWaiting},
     {"map-fn-invite.png", "Invite", &MenuScene::inviteBtnTouchUpInside, InviteCourse, nullptr,
      [] { return feature_tips::dayPassedTip(Server::getServerTime(), Server::getInviteRemindDate()); }},
     {"map-fn-activity.png", "Events", &MenuScene::eventBtnTouchUpInside, ActivityCourse, nullptr,
@@ -97,6 +90,14 @@ const Feature kFeatures[] = {
 };
 
 }  // namespace
+
+bool MenuScene::finishedTaskWaiting() {
+    std::vector<feature_tips::Progress> entries;
+    for (const TaskInfo& info : Task::getInstance()->getTasks())
+        entries.push_back({static_cast<uint32_t>(info.realized.value()),
+                           static_cast<uint32_t>(Task::getTaskConditions(info.type)), info.rewarded.value() != 1});
+    return feature_tips::anyReached(entries);
+}
 
 void MenuScene::buildFeatureButtons(float livesBottom) {
     const Size size = getContentSize();

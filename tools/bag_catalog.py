@@ -8,27 +8,16 @@ intended proportions.
 Run it after changing that art: python3 tools/bag_catalog.py. Entries that this script does not
 make are kept as they are.
 """
-import os
-
-from catalog_json import update, merged
-
-ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
-SPRITES = os.path.join(ROOT, "assets", "catalog", "sprites.json")
+from catalog_json import sizes, write
 
 ITEM_WORDS = ["light", "power1", "power3", "power5", "anchor", "net", "magic", "exchange", "reset"]
 
-sizes = {
+sizes.update({
     "window-bag-lable.png": [300, 80],
     "window-newbie-pic.png": [60, 200],
     "window-location-lock.png": [40, 48],
-}
+})
 for word in ITEM_WORDS:
     sizes["window-bag-%s.png" % word] = [120, 120]
 
-
-def change_sprites(catalog):
-    catalog["sizes"] = merged(catalog["sizes"], sizes)
-    return catalog
-
-
-update(SPRITES, change_sprites)
+write()

@@ -8,25 +8,11 @@ move it, and the size of every picture (which tools/art/ draws): colour fish car
 Run it after changing the board art: python3 tools/board_catalog.py. Entries that this script
 does not make are kept as they are; the committed catalogs are what the asset builder copies.
 """
-import os
-
-from catalog_json import update, merged
-
-ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
-TIMELINES = os.path.join(ROOT, "assets", "catalog", "timelines.json")
-SPRITES = os.path.join(ROOT, "assets", "catalog", "sprites.json")
+from catalog_json import picture, timelines, write
 
 LETTERS = "rgbypw"
 LOOP, REPLAY, TRANSITION = 40, 20, 20   # frame counts
 RECOVERY, COVER, RELEASE = 24, 20, 40   # a fish's thaw or healing, a 2 × 2 quarter's cover, a release
-
-sizes = {}
-timelines = {}
-
-
-def picture(name, w, h):
-    sizes[name] = [w, h]
-    return name
 
 
 def sprite(name, frame, position=None, keys=None, opacity=None):
@@ -267,6 +253,4 @@ for word in ("good", "great", "ex", "am", "un"):
                  [sprite("Word", picture(f"word-{word}-{language}.png", 300, 90), keys=PRAISE_KEYS)])
 picture("game-fish-prompt.png", 83, 83)
 
-
-update(TIMELINES, lambda catalog: merged(catalog, timelines))
-update(SPRITES, lambda catalog: {**catalog, "sizes": merged(catalog.get("sizes", {}), sizes)})
+write()

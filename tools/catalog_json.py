@@ -1,5 +1,17 @@
-"""Writing the catalogs in assets/catalog/ the way every catalog script does."""
+"""Writing the catalogs in assets/catalog/ the way every catalog script does.
+
+A script records its pictures' stand-in sizes in `sizes` and its animations in `timelines`, then
+calls write(): its entries replace their old forms and every other entry stays as it is.
+"""
 import json
+import os
+
+ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
+TIMELINES = os.path.join(ROOT, "assets", "catalog", "timelines.json")
+SPRITES = os.path.join(ROOT, "assets", "catalog", "sprites.json")
+
+sizes = {}       # picture name → [width, height], for sprites.json
+timelines = {}   # animation file → its timeline, for timelines.json
 
 
 def dump(value, indent=0, lead=0, width=118):
@@ -37,3 +49,21 @@ def glow_loop(file, frame, size, frames=60):
             "name": "Glow", "type": "sprite", "frame": frame,
             "keys": [{"frame": 0, "opacity": 255, "scale": 1}, {"frame": frames // 2, "opacity": 150, "scale": 1.08},
                      {"frame": frames, "opacity": 255, "scale": 1}]}]}}
+
+
+def picture(name, w, h):
+    """Records the picture's size; answers its name, for the timelines that show it."""
+    sizes[name] = [w, h]
+    return name
+
+
+def looping(file, frame, size, frames=60):
+    """The glowing loop `file` over the picture `frame`, both of `size`."""
+    timelines[file] = glow_loop(file, picture(frame, *size), size, frames)
+
+
+def write():
+    if timelines:
+        update(TIMELINES, lambda catalog: merged(catalog, timelines))
+    if sizes:
+        update(SPRITES, lambda catalog: {**catalog, "sizes": merged(catalog.get("sizes", {}), sizes)})

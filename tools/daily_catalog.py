@@ -9,12 +9,7 @@ proportions.
 Run it after changing that art: python3 tools/daily_catalog.py. Entries that this script does not
 make are kept as they are.
 """
-import os
-
-from catalog_json import update, merged
-
-ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
-SPRITES = os.path.join(ROOT, "assets", "catalog", "sprites.json")
+from catalog_json import sizes, write
 
 TASK_WORDS = ["rate", "share", "rewards", "magic", "bomb", "line", "chain", "game", "star", "props", "lottery",
               "training", "food", "flaunt", "invite"]
@@ -23,7 +18,7 @@ ACHIEVEMENT_WORDS = ["sign", "invite", "lottery", "props", "unlock", "update", "
 # Small reward pictures of the wheel's and the calendar's prizes that no other screen names.
 REWARD_WORDS = ["food", "power1", "power3", "power5", "anchor", "net", "magic", "exchange", "reset", "double", "props"]
 
-sizes = {
+sizes.update({
     "window-spin-bg.png": [600, 600],
     "window-spin-arrow.png": [70, 96],
     "window-spin-btn.png": [190, 190],
@@ -40,7 +35,7 @@ sizes = {
     "window-achievement-bg.png": [118, 118],
     "window-achievement-star1.png": [34, 32],
     "window-achievement-star2.png": [34, 32],
-}
+})
 for word in TASK_WORDS:
     sizes["window-task-%s.png" % word] = [90, 90]
 for word in ACHIEVEMENT_WORDS:
@@ -48,10 +43,4 @@ for word in ACHIEVEMENT_WORDS:
 for word in REWARD_WORDS:
     sizes["common-rewards-%s.png" % word] = [56, 56]
 
-
-def change_sprites(catalog):
-    catalog["sizes"] = merged(catalog["sizes"], sizes)
-    return catalog
-
-
-update(SPRITES, change_sprites)
+write()

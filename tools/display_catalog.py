@@ -10,13 +10,7 @@ with the "x,y" offsets that put each figure in the role area above the board.
 Run it after changing the display art: python3 tools/display_catalog.py. Entries that this script
 does not make are kept as they are.
 """
-import os
-
-from catalog_json import update, merged
-
-ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
-TIMELINES = os.path.join(ROOT, "assets", "catalog", "timelines.json")
-SPRITES = os.path.join(ROOT, "assets", "catalog", "sprites.json")
+from catalog_json import picture, timelines, write
 
 BACKGROUNDS = 28
 ROLE_TYPES = 5      # the roles other than the default one
@@ -25,14 +19,6 @@ BOSS_LOOKS = {"shrimp": 4, "crab": 4, "turtle": 5, "monster": 5, "shark": 5, "st
               "merman": 5, "pagurian": 6, "octopus": 4, "coral": 3, "jellyfish": 3}
 IDLE, ATTACK, SKILL, STRIKE, END = 60, 80, 60, 40, 60   # frame counts; the boss's hit waits for attack frame 66
 FIGURE_PLACE = "130,0"   # from the role area's side edge and its bottom
-
-sizes = {}
-timelines = {}
-
-
-def picture(name, w, h):
-    sizes[name] = [w, h]
-    return name
 
 
 def sprite(name, frame, position, keys=None):
@@ -114,5 +100,4 @@ for kind, looks in BOSS_LOOKS.items():
 figure("fishbowl-normal.csb", IDLE, [120, 130], [sprite("Bowl", picture("fishbowl-body.png", 120, 130), [0, 65],
                                                         BREATHE)])
 
-update(TIMELINES, lambda catalog: merged(catalog, timelines))
-update(SPRITES, lambda catalog: {**catalog, "sizes": merged(catalog.get("sizes", {}), sizes)})
+write()

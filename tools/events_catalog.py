@@ -7,19 +7,7 @@ the step rows and boxes, and the invitation popup's input frames, disabled butto
 Run it after changing that art: python3 tools/events_catalog.py. Entries that this script does not
 make are kept as they are.
 """
-import os
-
-from catalog_json import update, merged
-
-ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
-SPRITES = os.path.join(ROOT, "assets", "catalog", "sprites.json")
-
-sizes = {}
-
-
-def picture(name, w, h):
-    sizes[name] = [w, h]
-
+from catalog_json import picture, write
 
 # The invitation popup.
 picture("window-input.png", 30, 60)
@@ -34,4 +22,4 @@ for present in ("sign", "task", "achievement", "recharge", "cost"):
 picture("window-dialog.png", 100, 130)
 picture("window-bag-box.png", 40, 40)
 
-update(SPRITES, lambda catalog: {**catalog, "sizes": merged(catalog.get("sizes", {}), sizes)})
+write()

@@ -8,17 +8,12 @@ ring cut at the limit label and the target icons.
 Run it after changing the lesson art: python3 tools/lesson_catalog.py. Entries that this script
 does not make are kept as they are.
 """
-import os
+from catalog_json import sizes, write
 
-from catalog_json import update, merged
-
-ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
-SPRITES = os.path.join(ROOT, "assets", "catalog", "sprites.json")
-
-sizes = {
+sizes.update({
     "course-shade-block.png": [85, 85],
     "course-shade-circle1.png": [140, 140],
     "course-shade-circle2.png": [150, 150],
-}
+})
 
-update(SPRITES, lambda catalog: {**catalog, "sizes": merged(catalog.get("sizes", {}), sizes)})
+write()

@@ -8,24 +8,7 @@ glow and the four star chests as looping animations; and the login scene's pictu
 Run it after changing the map's art: python3 tools/map_catalog.py. Entries that this script does
 not make are kept as they are.
 """
-import os
-
-from catalog_json import glow_loop, update, merged
-
-ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
-TIMELINES = os.path.join(ROOT, "assets", "catalog", "timelines.json")
-SPRITES = os.path.join(ROOT, "assets", "catalog", "sprites.json")
-
-LOOP = 60   # frames
-
-sizes = {}
-timelines = {}
-
-
-def picture(name, w, h):
-    sizes[name] = [w, h]
-    return name
-
+from catalog_json import looping, picture, write
 
 # The chart: buttons drawn at 200 wide in the map file's units keep scale 1.
 for lock in (1, 2):
@@ -58,14 +41,9 @@ picture("login-wechat-bg.png", 60, 108)
 picture("login-wechat-fg.png", 64, 56)
 
 
-def looping(file, frame, size):
-    timelines[file] = glow_loop(file, picture(frame, *size), size, LOOP)
-
-
 looping("map-level.csb", "map-level-light.png", [150, 150])
 for box in range(1, 5):
     looping(f"map-box{box}.csb", f"map-box{box}.png", [110, 90])
 looping("power-light.csb", "power-light.png", [64, 64])
 
-update(TIMELINES, lambda catalog: merged(catalog, timelines))
-update(SPRITES, lambda catalog: {**catalog, "sizes": merged(catalog.get("sizes", {}), sizes)})
+write()

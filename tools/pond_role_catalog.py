@@ -9,26 +9,12 @@ the fish exchange (stepper, price buttons, offer boxes and their badges).
 Run it after changing that art: python3 tools/pond_role_catalog.py. Entries that this script does
 not make are kept as they are.
 """
-import os
-
-from catalog_json import glow_loop, update, merged
-
-ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
-TIMELINES = os.path.join(ROOT, "assets", "catalog", "timelines.json")
-SPRITES = os.path.join(ROOT, "assets", "catalog", "sprites.json")
+from catalog_json import looping, picture, timelines, write
 
 LOOP = 60   # frames
 ROLE_TYPES = 5   # the roles other than the default one
 ROLE_LOOKS = 3
 FISH_STAGES = 7
-
-sizes = {}
-timelines = {}
-
-
-def picture(name, w, h):
-    sizes[name] = [w, h]
-    return name
 
 
 def centred(file, frame, size, frames=LOOP, keys=None):
@@ -68,11 +54,9 @@ for role_type in range(1, ROLE_TYPES + 1):
         centred(f"window-rank-role{role_type}-{look}.csb", body, SMALL_FIGURE, keys=BREATHE)
 for number in (1, 2, 3):
     size = [300 - 40 * number, 40 + 10 * number]   # rings on the stage, under and over the figure's feet
-    timelines[f"role-light{number}.csb"] = glow_loop(f"role-light{number}.csb",
-                                                     picture(f"role-light{number}.png", *size), size, LOOP)
-timelines["role-arrow.csb"] = glow_loop("role-arrow.csb", picture("role-arrow.png", 60, 60), [60, 60], LOOP)
-timelines["role-btn-light.csb"] = glow_loop("role-btn-light.csb", picture("role-btn-light.png", 300, 100),
-                                            [300, 100], LOOP)
+    looping(f"role-light{number}.csb", f"role-light{number}.png", size)
+looping("role-arrow.csb", "role-arrow.png", [60, 60])
+looping("role-btn-light.csb", "role-btn-light.png", [300, 100])
 
 # The fish pond.
 picture("window-fishery-exchange-en.png", 120, 60)
@@ -100,5 +84,4 @@ picture("window-bag-food.png", 110, 110)
 picture("window-bag-coin.png", 110, 110)
 picture("window-bag-dmd.png", 110, 110)
 
-update(TIMELINES, lambda catalog: merged(catalog, timelines))
-update(SPRITES, lambda catalog: {**catalog, "sizes": merged(catalog.get("sizes", {}), sizes)})
+write()

@@ -8,24 +8,7 @@ the offer's box and button pictures) and the two looping animations of the confi
 Run it after changing the popups' art: python3 tools/popup_catalog.py. Entries that this script
 does not make are kept as they are.
 """
-import os
-
-from catalog_json import glow_loop, update, merged
-
-ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
-TIMELINES = os.path.join(ROOT, "assets", "catalog", "timelines.json")
-SPRITES = os.path.join(ROOT, "assets", "catalog", "sprites.json")
-
-LOOP = 60   # frames
-
-sizes = {}
-timelines = {}
-
-
-def picture(name, w, h):
-    sizes[name] = [w, h]
-    return name
-
+from catalog_json import looping, picture, write
 
 # The wide buttons: nine-slice pictures stretched to 280 × 80.
 for colour in ("g", "b", "r"):
@@ -50,13 +33,8 @@ picture("window-bag-step.png", 160, 140)
 picture("window-bag-time.png", 160, 140)
 
 
-def looping(file, glow, size):
-    timelines[file] = glow_loop(file, picture(glow, *size), size, LOOP)
-
-
 # The leave confirmation: a lost life in a level, the training's end in training.
 looping("quit-power-light.csb", "quit-power-light.png", [184, 184])
 looping("training-quit.csb", "training-quit.png", [184, 184])
 
-update(TIMELINES, lambda catalog: merged(catalog, timelines))
-update(SPRITES, lambda catalog: {**catalog, "sizes": merged(catalog.get("sizes", {}), sizes)})
+write()

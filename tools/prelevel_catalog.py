@@ -10,13 +10,7 @@ and the list buttons and badges they share.
 Run it after changing that art: python3 tools/prelevel_catalog.py. Entries that this script does not
 make are kept as they are.
 """
-import os
-
-from catalog_json import glow_loop, merged, update
-
-ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
-TIMELINES = os.path.join(ROOT, "assets", "catalog", "timelines.json")
-SPRITES = os.path.join(ROOT, "assets", "catalog", "sprites.json")
+from catalog_json import looping, sizes, write
 
 # The boosters a slot can offer, by their picture word.
 SLOT_BOOSTERS = ["step", "time", "double", "elect", "sonar", "antidote", "fire", "hammer", "incubator", "shovel",
@@ -24,7 +18,7 @@ SLOT_BOOSTERS = ["step", "time", "double", "elect", "sonar", "antidote", "fire",
 # The rewards the chest grades pay, by their picture word.
 CHEST_REWARDS = ["coin", "fragment", "dmd"]
 
-sizes = {
+sizes.update({
     "window-level-boss.png": [44, 44],
     "window-level-time.png": [44, 44],
     "window-level-step.png": [44, 44],
@@ -42,23 +36,13 @@ sizes = {
     "window-activity-bar.png": [40, 180],
     "common-rewards-bg.png": [76, 76],
     "window-newbie-complete.png": [56, 50],
-    "box-light.png": [200, 200],
-}
+})
 for word in SLOT_BOOSTERS:
     sizes["window-bag-%s.png" % word] = [160, 140]
 for word in CHEST_REWARDS:
     sizes["common-rewards-%s.png" % word] = [56, 56]
 
-timelines = {
-    # The glow behind the chest on the chest popup's header.
-    "box-light.csb": glow_loop("box-light.csb", "box-light.png", [200, 200]),
-}
+# The glow behind the chest on the chest popup's header.
+looping("box-light.csb", "box-light.png", [200, 200])
 
-
-def change_sprites(catalog):
-    catalog["sizes"] = merged(catalog["sizes"], sizes)
-    return catalog
-
-
-update(SPRITES, change_sprites)
-update(TIMELINES, lambda catalog: merged(catalog, timelines))
+write()

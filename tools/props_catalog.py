@@ -9,23 +9,9 @@ longest; the props wait for their effect's last frame, so the frame counts set t
 Run it after changing the prop art: python3 tools/props_catalog.py. Entries that this script does
 not make are kept as they are.
 """
-import os
-
-from catalog_json import update, merged
-
-ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
-TIMELINES = os.path.join(ROOT, "assets", "catalog", "timelines.json")
-SPRITES = os.path.join(ROOT, "assets", "catalog", "sprites.json")
+from catalog_json import picture, timelines, write
 
 EFFECT, NET_SWEEP = 30, 40   # frame counts
-
-sizes = {}
-timelines = {}
-
-
-def picture(name, w, h):
-    sizes[name] = [w, h]
-    return name
 
 
 def effect(file, frames, frame, keys):
@@ -51,5 +37,4 @@ effect("props-net.csb", NET_SWEEP, picture("props-net-fx.png", 700, 700), SWEEP)
 effect("props-magic.csb", EFFECT, picture("props-magic-fx.png", 110, 110), SPARK)
 effect("props-reset.csb", EFFECT, picture("props-reset-fx.png", 300, 300), SPIN)
 
-update(TIMELINES, lambda catalog: merged(catalog, timelines))
-update(SPRITES, lambda catalog: {**catalog, "sizes": merged(catalog.get("sizes", {}), sizes)})
+write()

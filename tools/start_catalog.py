@@ -11,25 +11,11 @@ bonus 90, the banner 72.
 Run it after changing this art: python3 tools/start_catalog.py. Entries that this script does not
 make are kept as they are.
 """
-import os
-
-from catalog_json import update, merged
-
-ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
-TIMELINES = os.path.join(ROOT, "assets", "catalog", "timelines.json")
-SPRITES = os.path.join(ROOT, "assets", "catalog", "sprites.json")
+from catalog_json import picture, timelines, write
 
 PROP_FRAMES, BONUS_FRAMES, BANNER_FRAMES = 60, 90, 72
 PROPS = {"step": 1, "time": 1, "double": 1, "elect1": 1, "sonar": 1, "antidote": 1, "fire": 2, "hammer": 1,
          "incubator": 2, "shovel": 1, "pill": 2, "spongia": 1, "shell": 1, "sucker": 1, "super": 1}
-
-sizes = {}
-timelines = {}
-
-
-def picture(name, w, h):
-    sizes[name] = [w, h]
-    return name
 
 
 def fade_keys(frames):
@@ -72,5 +58,4 @@ picture("boss-shoot.png", 32, 32)
 picture("boss-shoot-point.png", 40, 40)
 picture("game-target-forbid.png", 36, 36)
 
-update(TIMELINES, lambda catalog: merged(catalog, timelines))
-update(SPRITES, lambda catalog: {**catalog, "sizes": merged(catalog.get("sizes", {}), sizes)})
+write()

@@ -9,22 +9,7 @@ the figure of the result popup.
 Run it after changing the training art: python3 tools/training_catalog.py. Entries that this
 script does not make are kept as they are.
 """
-import os
-
-from catalog_json import glow_loop, update, merged
-
-ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
-TIMELINES = os.path.join(ROOT, "assets", "catalog", "timelines.json")
-SPRITES = os.path.join(ROOT, "assets", "catalog", "sprites.json")
-
-sizes = {}
-timelines = {}
-
-
-def picture(name, w, h):
-    sizes[name] = [w, h]
-    return name
-
+from catalog_json import glow_loop, picture, timelines, write
 
 # The training page: nine-slice pictures stretched to their places.
 picture("window-training-time.png", 330, 330)
@@ -44,6 +29,4 @@ picture("window-convert-box.png", 60, 60)
 picture("window-convert-btn.png", 40, 71)
 picture("btn-light.png", 40, 40)
 
-
-update(TIMELINES, lambda catalog: merged(catalog, timelines))
-update(SPRITES, lambda catalog: {**catalog, "sizes": merged(catalog.get("sizes", {}), sizes)})
+write()

@@ -8,18 +8,12 @@ the half-second burst of an earned star.
 Run it after changing that art: python3 tools/win_catalog.py. Entries that this script does not
 make are kept as they are.
 """
-import os
-
-from catalog_json import update, merged
-
-ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
-TIMELINES = os.path.join(ROOT, "assets", "catalog", "timelines.json")
-SPRITES = os.path.join(ROOT, "assets", "catalog", "sprites.json")
+from catalog_json import sizes, timelines, write
 
 ROLES = 6
 ATTRIBUTES = 6
 
-sizes = {
+sizes.update({
     "window-success-star1.png": [150, 144],
     "window-success-star-light.png": [200, 200],
     "window-success-new.png": [40, 30],
@@ -35,13 +29,13 @@ sizes = {
     "window-start-rank-bg.png": [20, 60],
     "window-start-rank-pic.png": [36, 36],
     "window-start-rank-box.png": [20, 20],
-}
+})
 for role in range(ROLES):
     sizes["window-bag-fragment%d.png" % role] = [110, 110]
 for row in range(ATTRIBUTES):
     sizes["window-role-attribute%d.png" % row] = [40, 40]
 
-timelines = {
+timelines.update({
     # An earned star's burst: a light that grows and fades over half a second.
     "success-star.csb": {
         "frames": 30,
@@ -55,13 +49,6 @@ timelines = {
             }],
         },
     },
-}
+})
 
-
-def change_sprites(catalog):
-    catalog["sizes"] = merged(catalog["sizes"], sizes)
-    return catalog
-
-
-update(SPRITES, change_sprites)
-update(TIMELINES, lambda catalog: merged(catalog, timelines))
+write()

@@ -6,6 +6,7 @@
 #include "level/BoardBuilder.h"
 #include "level/GameUtils.h"
 #include "level/LevelLoadCheck.h"
+#include "level/LevelObjects.h"
 #include "level/RandomEngine.h"
 
 namespace fuzz_targets {
