@@ -4,10 +4,10 @@
 
 #include "engine/base/Director.h"
 #include "engine/base/Scheduler.h"
-#include "level/GameScene.h"
-#include "level/PauseLayer.h"
-#include "level/SuccessfulLayer.h"
-#include "level/TargetLayer.h"
+#include "level/popups/PauseLayer.h"
+#include "level/popups/SuccessfulLayer.h"
+#include "level/popups/TargetLayer.h"
+#include "level/scene/GameScene.h"
 #include "ui/DevelopmentScreens.h"
 
 using namespace engine;

@@ -4,7 +4,7 @@
 
 #include "app/LoadingScene.h"
 #include "engine/core/Ref.h"
-#include "level/GameScene.h"
+#include "level/scene/GameScene.h"
 #include "map/MenuScene.h"
 
 using namespace engine;

@@ -8,12 +8,12 @@
 #include <string>
 #include <vector>
 
-#include "level/BoardState.h"
-#include "level/ConveyorRules.h"
-#include "level/CreatureRules.h"
-#include "level/EelArrivalRules.h"
-#include "level/PearlRules.h"
-#include "level/SnailRules.h"
+#include "level/rules/BoardState.h"
+#include "level/rules/ConveyorRules.h"
+#include "level/rules/CreatureRules.h"
+#include "level/rules/EelArrivalRules.h"
+#include "level/rules/PearlRules.h"
+#include "level/rules/SnailRules.h"
 
 namespace {
 

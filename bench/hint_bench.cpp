@@ -5,8 +5,8 @@
 
 #include <string>
 
-#include "level/BoardState.h"
-#include "level/MoveSearch.h"
+#include "level/rules/BoardState.h"
+#include "level/rules/MoveSearch.h"
 
 namespace {
 

@@ -38,10 +38,10 @@
 #include "engine/platform/JavaBridge.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Scene.h"
-#include "level/GameScene.h"
-#include "level/LevelSource.h"
-#include "level/MoveSearch.h"
-#include "level/TargetLayer.h"
+#include "level/file/LevelSource.h"
+#include "level/popups/TargetLayer.h"
+#include "level/rules/MoveSearch.h"
+#include "level/scene/GameScene.h"
 #include "model/Role.h"
 
 namespace fs = std::filesystem;

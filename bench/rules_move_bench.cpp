@@ -9,11 +9,11 @@
 #include <utility>
 #include <vector>
 
-#include "level/BoardState.h"
-#include "level/FallRules.h"
-#include "level/MoveSearch.h"
-#include "level/RandomEngine.h"
-#include "level/RunRules.h"
+#include "level/rules/BoardState.h"
+#include "level/rules/FallRules.h"
+#include "level/rules/MoveSearch.h"
+#include "level/rules/RandomEngine.h"
+#include "level/rules/RunRules.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include "engine/scene/Label.h"
 #include "engine/scene/Scale9Sprite.h"
 #include "engine/scene/Sprite.h"
-#include "level/HudLabels.h"
+#include "level/scene/HudLabels.h"
 #include "map/LevelLocateRows.h"
 #include "map/MenuScene.h"
 #include "model/Passed.h"

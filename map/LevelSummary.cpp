@@ -3,7 +3,7 @@
 #include <string>
 
 #include "engine/tilemap/TMXTiledMap.h"
-#include "level/LevelSource.h"
+#include "level/file/LevelSource.h"
 
 using namespace engine;
 

@@ -4,9 +4,9 @@
 // summary, so the popup can show the level without offering to start it.
 #include <vector>
 
-#include "level/BossInfo.h"
-#include "level/ElementType.h"
-#include "level/GameUtils.h"
+#include "level/file/GameUtils.h"
+#include "level/rules/BossInfo.h"
+#include "level/rules/ElementType.h"
 #include "model/PropsType.h"
 
 struct LevelSummary {

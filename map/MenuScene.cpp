@@ -13,7 +13,7 @@
 #include "engine/render/TextureCache.h"
 #include "engine/scene/ParallaxNode.h"
 #include "engine/timeline/CSLoader.h"
-#include "level/GameScene.h"
+#include "level/scene/GameScene.h"
 #include "map/LevelSelectedLayer.h"
 #include "map/MapBackground.h"
 #include "map/MapSlots.h"

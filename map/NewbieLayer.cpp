@@ -11,7 +11,7 @@
 #include "engine/scene/Scale9Sprite.h"
 #include "engine/scene/Sprite.h"
 #include "engine/ui/ScrollView.h"
-#include "level/HudLabels.h"
+#include "level/scene/HudLabels.h"
 #include "model/GetProps.h"
 #include "model/NewbieTask.h"
 #include "model/Props.h"

@@ -6,7 +6,7 @@
 #include "engine/base/EventListener.h"
 #include "engine/core/Format.h"
 #include "engine/scene/Label.h"
-#include "level/HudLabels.h"
+#include "level/scene/HudLabels.h"
 #include "engine/scene/Scale9Sprite.h"
 #include "engine/scene/Sprite.h"
 #include "map/MapTimelines.h"

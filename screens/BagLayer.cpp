@@ -17,7 +17,7 @@
 #include "engine/scene/Sprite.h"
 #include "engine/ui/ControlButton.h"
 #include "engine/ui/ScrollView.h"
-#include "level/HudLabels.h"
+#include "level/scene/HudLabels.h"
 #include "map/MenuScene.h"
 #include "model/Passed.h"
 #include "model/Props.h"

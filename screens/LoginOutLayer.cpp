@@ -5,7 +5,7 @@
 #include "engine/base/Director.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Sprite.h"
-#include "level/HudLabels.h"
+#include "level/scene/HudLabels.h"
 #include "screens/LoginOutConfirmLayer.h"
 #include "screens/LoginScene.h"
 #include "server/Server.h"

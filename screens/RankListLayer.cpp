@@ -7,7 +7,7 @@
 #include "common/CommonUtils.h"
 #include "common/LocalLanguage.h"
 #include "engine/scene/Label.h"
-#include "level/HudLabels.h"
+#include "level/scene/HudLabels.h"
 #include "engine/scene/Scale9Sprite.h"
 #include "engine/scene/Sprite.h"
 #include "model/Role.h"

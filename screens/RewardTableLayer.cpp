@@ -10,7 +10,7 @@
 #include "engine/scene/Label.h"
 #include "engine/scene/Scale9Sprite.h"
 #include "engine/scene/Sprite.h"
-#include "level/HudLabels.h"
+#include "level/scene/HudLabels.h"
 #include "model/Props.h"
 #include "ui/RewardCell.h"
 #include "ui/SpriteButtonTouch.h"

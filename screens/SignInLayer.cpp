@@ -13,7 +13,7 @@
 #include "engine/scene/Scale9Sprite.h"
 #include "engine/scene/Sprite.h"
 #include "engine/ui/ControlButton.h"
-#include "level/HudLabels.h"
+#include "level/scene/HudLabels.h"
 #include "model/Achievement.h"
 #include "model/GetProps.h"
 #include "model/Props.h"

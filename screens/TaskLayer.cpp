@@ -6,7 +6,7 @@
 #include "engine/scene/Label.h"
 #include "engine/scene/Scale9Sprite.h"
 #include "engine/scene/Sprite.h"
-#include "level/HudLabels.h"
+#include "level/scene/HudLabels.h"
 #include "model/GetProps.h"
 #include "model/Props.h"
 #include "model/Reward.h"

@@ -18,7 +18,7 @@
 #include "engine/scene/Sprite.h"
 #include "engine/timeline/CSLoader.h"
 #include "engine/ui/ControlButton.h"
-#include "level/HudLabels.h"
+#include "level/scene/HudLabels.h"
 #include "model/Course.h"
 #include "model/Price.h"
 #include "model/Props.h"

@@ -3,11 +3,11 @@
 #include "engine/core/Ref.h"
 #include "engine/tilemap/TMXTiledMap.h"
 #include "fuzz/FuzzTargets.h"
-#include "level/BoardBuilder.h"
-#include "level/GameUtils.h"
-#include "level/LevelLoadCheck.h"
-#include "level/LevelObjects.h"
-#include "level/RandomEngine.h"
+#include "level/file/GameUtils.h"
+#include "level/file/LevelLoadCheck.h"
+#include "level/file/LevelObjects.h"
+#include "level/rules/BoardBuilder.h"
+#include "level/rules/RandomEngine.h"
 
 namespace fuzz_targets {
 

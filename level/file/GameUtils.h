@@ -5,10 +5,10 @@
 #include <vector>
 
 #include "common/TrainingType.h"
-#include "level/BossInfo.h"
-#include "level/ElementType.h"
-#include "level/RefillTable.h"
-#include "level/TargetAndRealized.h"
+#include "level/rules/BossInfo.h"
+#include "level/rules/ElementType.h"
+#include "level/rules/RefillTable.h"
+#include "level/rules/TargetAndRealized.h"
 #include "model/PropsType.h"
 
 namespace engine {

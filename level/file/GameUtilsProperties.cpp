@@ -2,10 +2,10 @@
 #include <unordered_map>
 
 #include "engine/tilemap/TMXTiledMap.h"
-#include "level/Boss.h"
-#include "level/GameUtils.h"
-#include "level/LevelText.h"
-#include "level/PieceNames.h"
+#include "level/file/GameUtils.h"
+#include "level/file/LevelText.h"
+#include "level/file/PieceNames.h"
+#include "level/rules/Boss.h"
 
 using namespace engine;
 

@@ -1,6 +1,6 @@
 #include <algorithm>
 
-#include "level/GameUtils.h"
+#include "level/file/GameUtils.h"
 
 RefillTable GameUtils::buildRefillTable(const RefillWeights& refill) {
     double positive = 0;

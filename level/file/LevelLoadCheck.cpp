@@ -1,10 +1,10 @@
-#include "level/LevelLoadCheck.h"
+#include "level/file/LevelLoadCheck.h"
 
 #include <algorithm>
 
 #include "engine/core/Format.h"
 #include "engine/tilemap/TMXTiledMap.h"
-#include "level/LevelObjects.h"
+#include "level/file/LevelObjects.h"
 
 using namespace engine;
 

@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "level/BossInfo.h"
-#include "level/ElementType.h"
-#include "level/TargetAndRealized.h"
+#include "level/rules/BossInfo.h"
+#include "level/rules/ElementType.h"
+#include "level/rules/TargetAndRealized.h"
 
 namespace engine {
 class TMXTiledMap;

@@ -1,10 +1,10 @@
-#include "level/LevelObjects.h"
+#include "level/file/LevelObjects.h"
 
 #include <cmath>
 
 #include "engine/tilemap/TMXTiledMap.h"
-#include "level/LevelText.h"
-#include "level/PieceNames.h"
+#include "level/file/LevelText.h"
+#include "level/file/PieceNames.h"
 
 using namespace engine;
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "level/LevelObject.h"
+#include "level/rules/LevelObject.h"
 
 namespace engine {
 class TMXTiledMap;

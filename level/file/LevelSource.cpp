@@ -1,4 +1,4 @@
-#include "level/LevelSource.h"
+#include "level/file/LevelSource.h"
 
 #include <utility>
 

@@ -1,4 +1,4 @@
-#include "level/LevelText.h"
+#include "level/file/LevelText.h"
 
 #include <cctype>
 #include <cmath>

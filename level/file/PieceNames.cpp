@@ -1,4 +1,4 @@
-#include "level/PieceNames.h"
+#include "level/file/PieceNames.h"
 
 #include <unordered_map>
 

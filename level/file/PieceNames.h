@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "level/ElementType.h"
+#include "level/rules/ElementType.h"
 
 class PieceNames {
 public:

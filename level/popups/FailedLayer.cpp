@@ -1,4 +1,4 @@
-#include "level/FailedLayer.h"
+#include "level/popups/FailedLayer.h"
 
 #include <algorithm>
 
@@ -15,12 +15,12 @@
 #include "engine/scene/Scale9Sprite.h"
 #include "engine/scene/Sprite.h"
 #include "engine/ui/ControlButton.h"
-#include "level/FailedGoalRules.h"
-#include "level/FigureRules.h"
-#include "level/GameScene.h"
-#include "level/GameUtils.h"
-#include "level/HudLabels.h"
-#include "level/LoopingTimeline.h"
+#include "level/file/GameUtils.h"
+#include "level/popups/LoopingTimeline.h"
+#include "level/rules/FailedGoalRules.h"
+#include "level/rules/FigureRules.h"
+#include "level/scene/GameScene.h"
+#include "level/scene/HudLabels.h"
 #include "map/LevelSelectedLayer.h"
 #include "model/Role.h"
 #include "ui/WindowButtons.h"

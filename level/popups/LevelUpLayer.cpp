@@ -1,4 +1,4 @@
-#include "level/LevelUpLayer.h"
+#include "level/popups/LevelUpLayer.h"
 
 #include <algorithm>
 #include <array>
@@ -13,7 +13,7 @@
 #include "engine/scene/Label.h"
 #include "engine/scene/ParticleSystem.h"
 #include "engine/scene/Sprite.h"
-#include "level/HudLabels.h"
+#include "level/scene/HudLabels.h"
 #include "model/Role.h"
 
 using namespace engine;

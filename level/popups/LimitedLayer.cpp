@@ -1,4 +1,4 @@
-#include "level/LimitedLayer.h"
+#include "level/popups/LimitedLayer.h"
 
 #include <cstdint>
 
@@ -11,8 +11,8 @@
 #include "engine/scene/Scale9Sprite.h"
 #include "engine/scene/Sprite.h"
 #include "engine/ui/ControlButton.h"
-#include "level/FailedLayer.h"
-#include "level/GameScene.h"
+#include "level/popups/FailedLayer.h"
+#include "level/scene/GameScene.h"
 #include "model/Price.h"
 #include "model/Props.h"
 #include "model/PurchaseDiamondLayer.h"

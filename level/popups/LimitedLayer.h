@@ -4,7 +4,7 @@
 // diamonds; closing it gives the level up and opens the lose popup. The level scene adds it to
 // itself with play stopped.
 #include "common/VideoAdsDelegate.h"
-#include "level/ContinueOfferRules.h"
+#include "level/rules/ContinueOfferRules.h"
 #include "ui/PopupLayer.h"
 
 class GameScene;

@@ -1,4 +1,4 @@
-#include "level/LoopingTimeline.h"
+#include "level/popups/LoopingTimeline.h"
 
 using namespace engine;
 

@@ -1,4 +1,4 @@
-#include "level/SuccessfulLayer.h"
+#include "level/popups/SuccessfulLayer.h"
 
 #include "app/MapLoading.h"
 #include "common/AdUtils.h"
@@ -11,8 +11,8 @@
 #include "engine/scene/ParticleSystem.h"
 #include "engine/scene/Sprite.h"
 #include "engine/timeline/CSLoader.h"
-#include "level/GameScene.h"
-#include "level/LevelUpLayer.h"
+#include "level/popups/LevelUpLayer.h"
+#include "level/scene/GameScene.h"
 #include "map/LevelSelectedLayer.h"
 #include "model/Passed.h"
 #include "ui/InviteCode.h"

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "engine/ui/TableView.h"
-#include "level/WinRecording.h"
+#include "level/popups/WinRecording.h"
 #include "screens/RankStrip.h"
 #include "ui/PopupLayer.h"
 

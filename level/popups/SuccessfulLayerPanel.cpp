@@ -9,9 +9,9 @@
 #include "engine/scene/Scale9Sprite.h"
 #include "engine/scene/Sprite.h"
 #include "engine/ui/ControlButton.h"
-#include "level/GameScene.h"
-#include "level/HudLabels.h"
-#include "level/SuccessfulLayer.h"
+#include "level/popups/SuccessfulLayer.h"
+#include "level/scene/GameScene.h"
+#include "level/scene/HudLabels.h"
 #include "model/Role.h"
 
 using namespace engine;

@@ -1,8 +1,8 @@
 // The win popup's ranking strip, with the player's own row.
 #include "engine/scene/Label.h"
 #include "engine/ui/ControlButton.h"
-#include "level/GameScene.h"
-#include "level/SuccessfulLayer.h"
+#include "level/popups/SuccessfulLayer.h"
+#include "level/scene/GameScene.h"
 #include "screens/RankListLayer.h"
 #include "screens/Ranking.h"
 

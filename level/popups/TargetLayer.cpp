@@ -1,4 +1,4 @@
-#include "level/TargetLayer.h"
+#include "level/popups/TargetLayer.h"
 
 #include <vector>
 
@@ -7,9 +7,9 @@
 #include "engine/actions/Actions.h"
 #include "engine/scene/Scale9Sprite.h"
 #include "engine/scene/Sprite.h"
-#include "level/GameScene.h"
-#include "level/HudLabels.h"
-#include "level/HudLayout.h"
+#include "level/scene/GameScene.h"
+#include "level/scene/HudLabels.h"
+#include "level/scene/HudLayout.h"
 #include "ui/WindowTouches.h"
 
 using namespace engine;

@@ -1,12 +1,12 @@
-#include "level/WarningLayer.h"
+#include "level/popups/WarningLayer.h"
 
 #include "app/MapLoading.h"
 #include "common/CommonUtils.h"
 #include "common/LocalLanguage.h"
 #include "engine/scene/Label.h"
 #include "engine/ui/ControlButton.h"
-#include "level/GameScene.h"
-#include "level/LoopingTimeline.h"
+#include "level/popups/LoopingTimeline.h"
+#include "level/scene/GameScene.h"
 #include "map/LevelSelectedLayer.h"
 #include "ui/WindowButtons.h"
 

@@ -1,4 +1,4 @@
-#include "level/WinRecording.h"
+#include "level/popups/WinRecording.h"
 
 #include "model/Life.h"
 #include "model/Passed.h"

@@ -4,8 +4,8 @@
 // WinModels so that the order can be followed call by call; PlayerWinModels is the game's.
 #include <vector>
 
-#include "level/ElementType.h"
-#include "level/RandomEngine.h"
+#include "level/rules/ElementType.h"
+#include "level/rules/RandomEngine.h"
 #include "model/RoleType.h"
 #include "model/TaskType.h"
 

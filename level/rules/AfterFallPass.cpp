@@ -1,4 +1,4 @@
-#include "level/AfterFallPass.h"
+#include "level/rules/AfterFallPass.h"
 
 PassEnd AfterFallPass::run(AfterFallStages& stages, bool& creatureTurnPending, bool& conveyorTurnPending) {
     if (stages.chainCheck()) return PassEnd::Chain;

@@ -1,9 +1,9 @@
-#include "level/AfterFallRules.h"
+#include "level/rules/AfterFallRules.h"
 
 #include <algorithm>
 
-#include "level/CellRules.h"
-#include "level/PieceKinds.h"
+#include "level/rules/CellRules.h"
+#include "level/rules/PieceKinds.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <set>
 #include <vector>
 
-#include "level/BoardState.h"
+#include "level/rules/BoardState.h"
 
 struct FishChange {
     int cell = -1;

@@ -1,10 +1,10 @@
-#include "level/BigPieceRules.h"
+#include "level/rules/BigPieceRules.h"
 
 #include <algorithm>
 #include <cmath>
 #include <numbers>
 
-#include "level/PieceKinds.h"
+#include "level/rules/PieceKinds.h"
 
 bool BigPieceRules::holdsOwnQuarter(const BoardState& board, const BigPieceCells& piece, int corner) {
     const int cell = piece.cells[corner];

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "engine/core/Geometry.h"
-#include "level/BoardState.h"
+#include "level/rules/BoardState.h"
 
 struct BigPieceCells {
     ElementType kind = Dolphin;

@@ -1,13 +1,13 @@
-#include "level/BoardBuilder.h"
+#include "level/rules/BoardBuilder.h"
 
 #include <algorithm>
 #include <map>
 #include <set>
 
-#include "level/BoardPaths.h"
-#include "level/PieceKinds.h"
-#include "level/RandomEngine.h"
-#include "level/TrainingElementExtra.h"
+#include "level/rules/BoardPaths.h"
+#include "level/rules/PieceKinds.h"
+#include "level/rules/RandomEngine.h"
+#include "level/rules/TrainingElementExtra.h"
 
 namespace {
 

@@ -5,9 +5,9 @@
 #include <functional>
 #include <vector>
 
-#include "level/BuiltBoard.h"
-#include "level/ElementType.h"
-#include "level/LevelObject.h"
+#include "level/rules/BuiltBoard.h"
+#include "level/rules/ElementType.h"
+#include "level/rules/LevelObject.h"
 
 class RandomEngine;
 

@@ -1,6 +1,6 @@
 // Where each kind of piece goes, and which kinds have a tutorial.
-#include "level/BoardBuilder.h"
-#include "level/PieceKinds.h"
+#include "level/rules/BoardBuilder.h"
+#include "level/rules/PieceKinds.h"
 
 void BoardBuilder::placeMain(PieceSpec& spec) {
     spec.layer = BoardLayer::Piece;

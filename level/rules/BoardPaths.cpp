@@ -1,9 +1,9 @@
-#include "level/BoardPaths.h"
+#include "level/rules/BoardPaths.h"
 
 #include <functional>
 #include <optional>
 
-#include "level/ElementType.h"
+#include "level/rules/ElementType.h"
 
 namespace {
 

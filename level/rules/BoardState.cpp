@@ -1,4 +1,4 @@
-#include "level/BoardState.h"
+#include "level/rules/BoardState.h"
 
 BoardState BoardState::sized(int columns, int rows) {
     BoardState board;

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "level/ElementType.h"
-#include "level/PieceRecord.h"
+#include "level/rules/ElementType.h"
+#include "level/rules/PieceRecord.h"
 
 struct BoardCell {
     bool exists = false;   // part of the board (the level places something there)

@@ -1,7 +1,7 @@
 #include <charconv>
 #include <sstream>
 
-#include "level/BoardState.h"
+#include "level/rules/BoardState.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
-#include "level/BonusTimeRules.h"
+#include "level/rules/BonusTimeRules.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "level/PieceKinds.h"
+#include "level/rules/PieceKinds.h"
 
 namespace {
 

@@ -3,9 +3,9 @@
 // limit and how it turns into new specials or straight score. The scene flies and lands them.
 #include <vector>
 
-#include "level/BoardState.h"
-#include "level/LimitRules.h"
-#include "level/RandomEngine.h"
+#include "level/rules/BoardState.h"
+#include "level/rules/LimitRules.h"
+#include "level/rules/RandomEngine.h"
 
 // One conversion of what is left of the limit.
 struct BonusConversion {

@@ -1,4 +1,4 @@
-#include "level/Boss.h"
+#include "level/rules/Boss.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-#include "level/BossInfo.h"
+#include "level/rules/BossInfo.h"
 
 class Boss {
 public:

@@ -1,8 +1,8 @@
-#include "level/BossRules.h"
+#include "level/rules/BossRules.h"
 
 #include <algorithm>
 
-#include "level/PieceKinds.h"
+#include "level/rules/PieceKinds.h"
 
 bool BossRules::acts(GameTargetType targetType, const BossInfo& boss) {
     return targetType == TargetBoss && boss.bossKind != kShrimp;

@@ -6,10 +6,10 @@
 #include <vector>
 
 #include "engine/core/Geometry.h"
-#include "level/BoardState.h"
-#include "level/BossInfo.h"
-#include "level/ElementType.h"
-#include "level/RandomEngine.h"
+#include "level/rules/BoardState.h"
+#include "level/rules/BossInfo.h"
+#include "level/rules/ElementType.h"
+#include "level/rules/RandomEngine.h"
 
 enum class BossTurnStep {
     None,    // no boss turn, or a move that only counts

@@ -1,4 +1,4 @@
-#include "level/BuiltBoard.h"
+#include "level/rules/BuiltBoard.h"
 
 BoardState BuiltBoard::state() const {
     BoardState board = BoardState::sized(columns, rows);

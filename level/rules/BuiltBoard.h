@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "engine/core/Geometry.h"
-#include "level/BoardState.h"
-#include "level/ElementType.h"
-#include "level/PieceRecord.h"
+#include "level/rules/BoardState.h"
+#include "level/rules/ElementType.h"
+#include "level/rules/PieceRecord.h"
 
 // The node a piece is added to.
 enum class BoardLayer {

@@ -1,9 +1,9 @@
-#include "level/CellRules.h"
+#include "level/rules/CellRules.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "level/PieceKinds.h"
+#include "level/rules/PieceKinds.h"
 
 bool CellRules::isCanMoveByPlayer(ElementType kind) {
     return PieceKinds::isFish(kind) || kind == Hedgehog || kind == Numismatics || kind == Butterfly ||

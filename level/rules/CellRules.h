@@ -4,8 +4,8 @@
 #include <map>
 #include <vector>
 
-#include "level/BoardState.h"
-#include "level/ElementType.h"
+#include "level/rules/BoardState.h"
+#include "level/rules/ElementType.h"
 
 class CellRules {
 public:

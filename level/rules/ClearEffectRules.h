@@ -7,8 +7,8 @@
 #include <unordered_set>
 #include <vector>
 
-#include "level/BoardState.h"
-#include "level/RandomEngine.h"
+#include "level/rules/BoardState.h"
+#include "level/rules/RandomEngine.h"
 
 enum class HitReaction {
     None,              // no piece, hit already, behind a closed door, or a kind clears leave alone

@@ -1,8 +1,8 @@
-#include "level/ClearPassRules.h"
+#include "level/rules/ClearPassRules.h"
 
 #include <algorithm>
 
-#include "level/PieceKinds.h"
+#include "level/rules/PieceKinds.h"
 
 PassDecision ClearPassRules::decide(const BoardCell& here, int columns, int rows, const std::set<int>& willClearCells,
                                     const std::map<int, int>& cellScores, const std::map<int, bool>& noTargetCells) {

@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "level/BoardState.h"
+#include "level/rules/BoardState.h"
 
 enum class PassAction {
     Skip,       // no cell or no piece

@@ -1,4 +1,4 @@
-#include "level/ContinueOfferRules.h"
+#include "level/rules/ContinueOfferRules.h"
 
 namespace continue_offer {
 

@@ -1,4 +1,4 @@
-#include "level/ConveyorRules.h"
+#include "level/rules/ConveyorRules.h"
 
 std::vector<ConveyorMove> ConveyorRules::moves(const BoardState& board, const std::vector<std::vector<int>>& lines) {
     std::vector<ConveyorMove> moves;

@@ -3,7 +3,7 @@
 // cell before it, with its ice and seagrass; the line's last cell feeds its first.
 #include <vector>
 
-#include "level/BoardState.h"
+#include "level/rules/BoardState.h"
 
 struct ConveyorMove {
     int from = 0;

@@ -1,10 +1,10 @@
-#include "level/CreatureRules.h"
+#include "level/rules/CreatureRules.h"
 
 #include <algorithm>
 
-#include "level/CellRules.h"
-#include "level/ClearEffectRules.h"
-#include "level/PieceKinds.h"
+#include "level/rules/CellRules.h"
+#include "level/rules/ClearEffectRules.h"
+#include "level/rules/PieceKinds.h"
 
 namespace {
 

@@ -12,8 +12,8 @@
 #include <set>
 #include <vector>
 
-#include "level/BoardState.h"
-#include "level/RandomEngine.h"
+#include "level/rules/BoardState.h"
+#include "level/rules/RandomEngine.h"
 
 struct CreatureTurnInput {
     std::vector<ElementType> levelColours;

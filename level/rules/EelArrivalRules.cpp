@@ -1,8 +1,8 @@
-#include "level/EelArrivalRules.h"
+#include "level/rules/EelArrivalRules.h"
 
 #include <algorithm>
 
-#include "level/PieceKinds.h"
+#include "level/rules/PieceKinds.h"
 
 EelDischarge EelArrivalRules::discharge(const BoardState& board, const std::vector<int>& chargedEelCells) {
     EelDischarge result;

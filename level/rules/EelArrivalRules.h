@@ -3,7 +3,7 @@
 // fish around them is paralysed.
 #include <vector>
 
-#include "level/BoardState.h"
+#include "level/rules/BoardState.h"
 
 struct EelDischarge {
     std::vector<int> eels;   // the listed cells that still hold an eel

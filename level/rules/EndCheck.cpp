@@ -1,4 +1,4 @@
-#include "level/EndCheck.h"
+#include "level/rules/EndCheck.h"
 
 #include <algorithm>
 

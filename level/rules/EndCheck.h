@@ -3,9 +3,9 @@
 // move is the player's. Pure over the play's figures; the scene takes the exit.
 #include <vector>
 
-#include "level/BossInfo.h"
-#include "level/ElementType.h"
-#include "level/TargetAndRealized.h"
+#include "level/rules/BossInfo.h"
+#include "level/rules/ElementType.h"
+#include "level/rules/TargetAndRealized.h"
 
 enum class EndExit {
     NextMove,         // the player moves again

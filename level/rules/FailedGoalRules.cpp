@@ -1,4 +1,4 @@
-#include "level/FailedGoalRules.h"
+#include "level/rules/FailedGoalRules.h"
 
 #include <algorithm>
 #include <string>

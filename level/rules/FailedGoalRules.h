@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "level/ElementType.h"
-#include "level/TargetAndRealized.h"
+#include "level/rules/ElementType.h"
+#include "level/rules/TargetAndRealized.h"
 
 namespace failed_goal {
 

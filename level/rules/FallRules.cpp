@@ -1,12 +1,12 @@
-#include "level/FallRules.h"
+#include "level/rules/FallRules.h"
 
 #include <algorithm>
 #include <optional>
 #include <set>
 
-#include "level/CellRules.h"
-#include "level/ClearEffectRules.h"
-#include "level/PieceKinds.h"
+#include "level/rules/CellRules.h"
+#include "level/rules/ClearEffectRules.h"
+#include "level/rules/PieceKinds.h"
 
 namespace {
 

@@ -6,9 +6,9 @@
 #include <map>
 #include <vector>
 
-#include "level/BoardState.h"
-#include "level/RandomEngine.h"
-#include "level/RefillRules.h"
+#include "level/rules/BoardState.h"
+#include "level/rules/RandomEngine.h"
+#include "level/rules/RefillRules.h"
 
 // The level data the fall reads.
 struct FallContext {

@@ -1,10 +1,10 @@
-#include "level/FigureRules.h"
+#include "level/rules/FigureRules.h"
 
 #include <algorithm>
 #include <cstdlib>
 
 #include "engine/core/Format.h"
-#include "level/Boss.h"
+#include "level/rules/Boss.h"
 
 using namespace engine;
 

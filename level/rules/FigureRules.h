@@ -5,8 +5,8 @@
 #include <string>
 
 #include "engine/core/Geometry.h"
-#include "level/BossInfo.h"
-#include "level/FigureStatus.h"
+#include "level/rules/BossInfo.h"
+#include "level/rules/FigureStatus.h"
 #include "model/RoleType.h"
 
 class FigureRules {

@@ -1,13 +1,13 @@
 // Choosing the lesson step of an offer of the next move, and the board checks every step makes.
-#include "level/LessonRules.h"
+#include "level/rules/LessonRules.h"
 
 #include <array>
 #include <cmath>
 
-#include "level/CellRules.h"
-#include "level/RunRules.h"
-#include "level/SwapCombinations.h"
-#include "level/TapRules.h"
+#include "level/rules/CellRules.h"
+#include "level/rules/RunRules.h"
+#include "level/rules/SwapCombinations.h"
+#include "level/rules/TapRules.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "engine/core/Geometry.h"
-#include "level/BoardState.h"
+#include "level/rules/BoardState.h"
 #include "model/CourseType.h"
 #include "model/PropsType.h"
 

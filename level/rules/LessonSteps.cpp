@@ -2,7 +2,7 @@
 // the prop lessons. The cells assume the boards those level files ship.
 #include <array>
 
-#include "level/LessonRules.h"
+#include "level/rules/LessonRules.h"
 
 namespace {
 

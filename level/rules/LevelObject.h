@@ -2,7 +2,7 @@
 // One object of a level's "Elements" group, on the board grid: what the board building reads.
 #include <string>
 
-#include "level/ElementType.h"
+#include "level/rules/ElementType.h"
 
 struct LevelObject {
     std::string pieceName;

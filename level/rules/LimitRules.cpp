@@ -1,4 +1,4 @@
-#include "level/LimitRules.h"
+#include "level/rules/LimitRules.h"
 
 #include <cmath>
 

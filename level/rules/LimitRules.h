@@ -1,7 +1,7 @@
 #pragma once
 // The arithmetic of the level's limit: what a count spends or grants, what is left, when the limit
 // is spent and whether the warning pulse runs. The scene shows the outcome.
-#include "level/ElementType.h"
+#include "level/rules/ElementType.h"
 
 struct LimitState {
     GameLimitType limitType = LimitMove;

@@ -1,10 +1,10 @@
-#include "level/MoveSearch.h"
+#include "level/rules/MoveSearch.h"
 
 #include <array>
 #include <cstdint>
 
-#include "level/CellRules.h"
-#include "level/PieceKinds.h"
+#include "level/rules/CellRules.h"
+#include "level/rules/PieceKinds.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <set>
 #include <vector>
 
-#include "level/BoardState.h"
+#include "level/rules/BoardState.h"
 
 struct MoveHint {
     int from = -1;         // the cell P whose piece moves

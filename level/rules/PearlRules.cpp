@@ -1,4 +1,4 @@
-#include "level/PearlRules.h"
+#include "level/rules/PearlRules.h"
 
 #include <algorithm>
 

@@ -3,7 +3,7 @@
 // a channel entrance (they drop through it), gone anywhere else.
 #include <vector>
 
-#include "level/BoardState.h"
+#include "level/rules/BoardState.h"
 
 struct PearlLeaving {
     int cell = 0;

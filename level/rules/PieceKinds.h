@@ -3,7 +3,7 @@
 // question, so it is answered once here.
 #include <cstdint>
 
-#include "level/ElementType.h"
+#include "level/rules/ElementType.h"
 
 class PieceKinds {
 public:

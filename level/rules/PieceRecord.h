@@ -2,7 +2,7 @@
 // The rule record of one board piece or overlay: what the rules read of it, with no drawing.
 #include <cstdint>
 
-#include "level/ElementType.h"
+#include "level/rules/ElementType.h"
 
 struct PieceRecord {
     ElementType kind = Random;

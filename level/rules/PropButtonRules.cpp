@@ -1,4 +1,4 @@
-#include "level/PropButtonRules.h"
+#include "level/rules/PropButtonRules.h"
 
 #include <algorithm>
 

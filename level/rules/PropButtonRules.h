@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "engine/core/Geometry.h"
-#include "level/RandomEngine.h"
+#include "level/rules/RandomEngine.h"
 #include "model/PropsType.h"
 
 enum class PressAction {

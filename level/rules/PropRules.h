@@ -6,8 +6,8 @@
 #include <string_view>
 #include <vector>
 
-#include "level/BoardState.h"
-#include "level/RandomEngine.h"
+#include "level/rules/BoardState.h"
+#include "level/rules/RandomEngine.h"
 
 enum class AnchorAction {
     ClearOnly,   // an empty cell: its overlays go, then the fall

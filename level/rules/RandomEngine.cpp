@@ -1,4 +1,4 @@
-#include "level/RandomEngine.h"
+#include "level/rules/RandomEngine.h"
 
 #include <cmath>
 

@@ -1,9 +1,9 @@
-#include "level/RefillRules.h"
+#include "level/rules/RefillRules.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "level/PieceKinds.h"
+#include "level/rules/PieceKinds.h"
 
 namespace {
 

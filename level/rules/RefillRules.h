@@ -5,10 +5,10 @@
 #include <optional>
 #include <vector>
 
-#include "level/BoardState.h"
-#include "level/RandomEngine.h"
-#include "level/RefillTable.h"
-#include "level/TrainingElementExtra.h"
+#include "level/rules/BoardState.h"
+#include "level/rules/RandomEngine.h"
+#include "level/rules/RefillTable.h"
+#include "level/rules/TrainingElementExtra.h"
 
 // The pearl and training bookkeeping a refill reads and updates.
 struct RefillState {

@@ -3,7 +3,7 @@
 #include <map>
 #include <vector>
 
-#include "level/ElementType.h"
+#include "level/rules/ElementType.h"
 
 using RefillWeights = std::map<ElementType, double>;   // ascending type order
 

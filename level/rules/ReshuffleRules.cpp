@@ -1,10 +1,10 @@
-#include "level/ReshuffleRules.h"
+#include "level/rules/ReshuffleRules.h"
 
 #include <algorithm>
 #include <map>
 
-#include "level/CellRules.h"
-#include "level/PieceKinds.h"
+#include "level/rules/CellRules.h"
+#include "level/rules/PieceKinds.h"
 
 namespace {
 

@@ -6,9 +6,9 @@
 #include <functional>
 #include <vector>
 
-#include "level/BoardState.h"
-#include "level/ElementType.h"
-#include "level/RandomEngine.h"
+#include "level/rules/BoardState.h"
+#include "level/rules/ElementType.h"
+#include "level/rules/RandomEngine.h"
 
 struct KindGroup {
     ElementType kind = Random;   // every hedgehog stage is one group

@@ -1,7 +1,7 @@
 #include <algorithm>
 
-#include "level/PieceKinds.h"
-#include "level/RunRules.h"
+#include "level/rules/PieceKinds.h"
+#include "level/rules/RunRules.h"
 
 namespace {
 

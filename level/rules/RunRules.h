@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "level/BoardState.h"
-#include "level/SpecialRules.h"
+#include "level/rules/BoardState.h"
+#include "level/rules/SpecialRules.h"
 #include "model/TaskType.h"
 
 enum RunKind : int { RunHorizontal = 0, RunVertical = 1, RunCrossed = 2 };

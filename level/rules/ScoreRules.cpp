@@ -1,8 +1,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "level/ScoreRules.h"
-#include "level/TrainingElementExtra.h"
+#include "level/rules/ScoreRules.h"
+#include "level/rules/TrainingElementExtra.h"
 
 float ScoreRules::pieceScore(const ScorePlay& play, int32_t multiple, int baseScore) {
     const int32_t points = (multiple + 1) * baseScore;

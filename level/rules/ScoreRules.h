@@ -8,8 +8,8 @@
 #include <set>
 #include <vector>
 
-#include "level/ElementType.h"
-#include "level/PieceRecord.h"
+#include "level/rules/ElementType.h"
+#include "level/rules/PieceRecord.h"
 
 // What the booking of one piece reads of the play.
 struct ScorePlay {

@@ -1,9 +1,9 @@
-#include "level/SnailRules.h"
+#include "level/rules/SnailRules.h"
 
 #include <algorithm>
 #include <optional>
 
-#include "level/CellRules.h"
+#include "level/rules/CellRules.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 // the cloth over the cells and collects what it passes.
 #include <vector>
 
-#include "level/BoardState.h"
+#include "level/rules/BoardState.h"
 
 struct SnailPlan {
     int snail = 0;            // the snail's cell

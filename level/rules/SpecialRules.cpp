@@ -1,7 +1,7 @@
 #include <algorithm>
 
-#include "level/PieceKinds.h"
-#include "level/SpecialRules.h"
+#include "level/rules/PieceKinds.h"
+#include "level/rules/SpecialRules.h"
 
 const PieceRecord* ClearMarking::pieceAt(int cell) const {
     if (!state.onGrid(cell) || !state.cells[cell].mainPiece) return nullptr;

@@ -10,7 +10,7 @@
 #include <variant>
 #include <vector>
 
-#include "level/BoardState.h"
+#include "level/rules/BoardState.h"
 #include "model/TaskType.h"
 
 // The working sets of one pass that the marking reads and fills.

@@ -1,9 +1,9 @@
-#include "level/StartRules.h"
+#include "level/rules/StartRules.h"
 
 #include <algorithm>
 
 #include "engine/core/Format.h"
-#include "level/PieceKinds.h"
+#include "level/rules/PieceKinds.h"
 
 namespace {
 

@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "level/BoardState.h"
-#include "level/ElementType.h"
-#include "level/RandomEngine.h"
+#include "level/rules/BoardState.h"
+#include "level/rules/ElementType.h"
+#include "level/rules/RandomEngine.h"
 #include "model/PropsType.h"
 
 // One prop taken into the level: its timeline, the node in it that is stretched over the screen

@@ -1,8 +1,8 @@
-#include "level/SwapCombinations.h"
+#include "level/rules/SwapCombinations.h"
 
 #include <algorithm>
 
-#include "level/PieceKinds.h"
+#include "level/rules/PieceKinds.h"
 
 namespace {
 

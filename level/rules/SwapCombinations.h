@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "level/BoardState.h"
+#include "level/rules/BoardState.h"
 
 enum class SwapCombination {
     None,                 // an ordinary swap: it stays only with a run

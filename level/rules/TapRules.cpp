@@ -1,4 +1,4 @@
-#include "level/TapRules.h"
+#include "level/rules/TapRules.h"
 
 #include <cmath>
 #include <cstdlib>

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <map>
 
-#include "level/ElementType.h"
+#include "level/rules/ElementType.h"
 
 namespace engine {
 class Label;

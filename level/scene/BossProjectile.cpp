@@ -1,8 +1,8 @@
-#include "level/BossProjectile.h"
+#include "level/scene/BossProjectile.h"
 
 #include "engine/actions/Actions.h"
 #include "engine/scene/Sprite.h"
-#include "level/ScoreRules.h"
+#include "level/rules/ScoreRules.h"
 #include "ui/QVEffectFlyer.h"
 
 using namespace engine;

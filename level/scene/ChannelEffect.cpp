@@ -1,9 +1,9 @@
-#include "level/ChannelEffect.h"
+#include "level/scene/ChannelEffect.h"
 
 #include "engine/actions/Actions.h"
 #include "engine/scene/Sprite.h"
-#include "level/ElementType.h"
-#include "level/ElementVisuals.h"
+#include "level/rules/ElementType.h"
+#include "level/scene/ElementVisuals.h"
 
 using namespace engine;
 

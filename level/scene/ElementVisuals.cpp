@@ -1,4 +1,4 @@
-#include "level/ElementVisuals.h"
+#include "level/scene/ElementVisuals.h"
 
 #include <algorithm>
 #include <climits>

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "engine/core/Geometry.h"
-#include "level/ElementType.h"
+#include "level/rules/ElementType.h"
 
 enum class VisualKind {
     None,     // nothing is built

@@ -1,4 +1,4 @@
-#include "level/GameElement.h"
+#include "level/scene/GameElement.h"
 
 #include <string>
 
@@ -6,8 +6,8 @@
 #include "engine/base/Director.h"
 #include "engine/scene/ClippingNode.h"
 #include "engine/scene/Label.h"
-#include "level/ChannelEffect.h"
-#include "level/ElementVisuals.h"
+#include "level/scene/ChannelEffect.h"
+#include "level/scene/ElementVisuals.h"
 
 using namespace engine;
 

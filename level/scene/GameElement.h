@@ -8,9 +8,9 @@
 #include "engine/core/Ref.h"
 #include "engine/scene/Sprite.h"
 #include "engine/timeline/CSLoader.h"
-#include "level/ElementType.h"
-#include "level/PieceRecord.h"
-#include "level/TrainingElementExtra.h"
+#include "level/rules/ElementType.h"
+#include "level/rules/PieceRecord.h"
+#include "level/rules/TrainingElementExtra.h"
 
 struct ElementVisual;
 

@@ -6,10 +6,10 @@
 
 #include "common/AudioEngine.h"
 #include "engine/actions/Actions.h"
-#include "level/BigPieceRules.h"
-#include "level/GameElement.h"
-#include "level/GameScene.h"
-#include "level/OneShotEffect.h"
+#include "level/rules/BigPieceRules.h"
+#include "level/scene/GameElement.h"
+#include "level/scene/GameScene.h"
+#include "level/scene/OneShotEffect.h"
 
 using namespace engine;
 

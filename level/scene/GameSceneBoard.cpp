@@ -7,10 +7,10 @@
 #include "engine/platform/JavaBridge.h"
 #include "engine/scene/Scene.h"
 #include "engine/tilemap/TMXTiledMap.h"
-#include "level/BoardBuilder.h"
-#include "level/GameElement.h"
-#include "level/GameScene.h"
-#include "level/LevelObjects.h"
+#include "level/file/LevelObjects.h"
+#include "level/rules/BoardBuilder.h"
+#include "level/scene/GameElement.h"
+#include "level/scene/GameScene.h"
 #include "model/Course.h"
 
 using namespace engine;

@@ -5,13 +5,13 @@
 
 #include "common/AudioEngine.h"
 #include "engine/actions/Actions.h"
-#include "level/ConveyorRules.h"
-#include "level/EelArrivalRules.h"
-#include "level/GameElement.h"
-#include "level/GameScene.h"
-#include "level/PearlRules.h"
-#include "level/SnailRules.h"
-#include "level/PieceKinds.h"
+#include "level/rules/ConveyorRules.h"
+#include "level/rules/EelArrivalRules.h"
+#include "level/scene/GameElement.h"
+#include "level/scene/GameScene.h"
+#include "level/rules/PearlRules.h"
+#include "level/rules/SnailRules.h"
+#include "level/rules/PieceKinds.h"
 
 using namespace engine;
 

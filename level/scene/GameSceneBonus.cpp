@@ -7,11 +7,11 @@
 #include "engine/actions/Actions.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/ParticleSystem.h"
-#include "level/BonusTimeRules.h"
-#include "level/BossProjectile.h"
-#include "level/GameScene.h"
-#include "level/OneShotEffect.h"
-#include "level/SuccessfulLayer.h"
+#include "level/popups/SuccessfulLayer.h"
+#include "level/rules/BonusTimeRules.h"
+#include "level/scene/BossProjectile.h"
+#include "level/scene/GameScene.h"
+#include "level/scene/OneShotEffect.h"
 
 using namespace engine;
 

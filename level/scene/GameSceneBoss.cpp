@@ -5,10 +5,10 @@
 #include "engine/actions/Actions.h"
 #include "engine/base/Director.h"
 #include "engine/scene/Sprite.h"
-#include "level/BossProjectile.h"
-#include "level/BossRules.h"
-#include "level/GameScene.h"
-#include "level/ScoreRules.h"
+#include "level/rules/BossRules.h"
+#include "level/rules/ScoreRules.h"
+#include "level/scene/BossProjectile.h"
+#include "level/scene/GameScene.h"
 
 using namespace engine;
 

@@ -1,7 +1,7 @@
 // The scene's cell predicates: the rules of CellRules over the scene's own cells.
-#include "level/CellRules.h"
-#include "level/GameElement.h"
-#include "level/GameScene.h"
+#include "level/rules/CellRules.h"
+#include "level/scene/GameElement.h"
+#include "level/scene/GameScene.h"
 
 using namespace engine;
 

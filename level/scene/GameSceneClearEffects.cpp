@@ -6,12 +6,12 @@
 #include "engine/core/Format.h"
 #include "engine/timeline/ActionTimeline.h"
 #include "engine/timeline/CSLoader.h"
-#include "level/BuiltBoard.h"
-#include "level/ClearEffectRules.h"
-#include "level/ElementVisuals.h"
-#include "level/GameElement.h"
-#include "level/GameScene.h"
-#include "level/OneShotEffect.h"
+#include "level/rules/BuiltBoard.h"
+#include "level/rules/ClearEffectRules.h"
+#include "level/scene/ElementVisuals.h"
+#include "level/scene/GameElement.h"
+#include "level/scene/GameScene.h"
+#include "level/scene/OneShotEffect.h"
 
 using namespace engine;
 

@@ -5,11 +5,11 @@
 
 #include "common/AudioEngine.h"
 #include "engine/actions/Actions.h"
-#include "level/BuiltBoard.h"
-#include "level/ClearEffectRules.h"
-#include "level/GameElement.h"
-#include "level/GameScene.h"
-#include "level/PieceKinds.h"
+#include "level/rules/BuiltBoard.h"
+#include "level/rules/ClearEffectRules.h"
+#include "level/rules/PieceKinds.h"
+#include "level/scene/GameElement.h"
+#include "level/scene/GameScene.h"
 
 using namespace engine;
 

@@ -5,9 +5,9 @@
 
 #include "common/AudioEngine.h"
 #include "engine/actions/Actions.h"
-#include "level/ClearPassRules.h"
-#include "level/GameElement.h"
-#include "level/GameScene.h"
+#include "level/rules/ClearPassRules.h"
+#include "level/scene/GameElement.h"
+#include "level/scene/GameScene.h"
 
 using namespace engine;
 

@@ -4,10 +4,10 @@
 #include "engine/core/Format.h"
 #include "engine/platform/JavaBridge.h"
 #include "engine/tilemap/TMXTiledMap.h"
-#include "level/BuiltBoard.h"
-#include "level/GameScene.h"
-#include "level/LevelSource.h"
-#include "level/TargetLayer.h"
+#include "level/file/LevelSource.h"
+#include "level/popups/TargetLayer.h"
+#include "level/rules/BuiltBoard.h"
+#include "level/scene/GameScene.h"
 #include "model/Role.h"
 
 using namespace engine;

@@ -5,10 +5,10 @@
 #include "common/AudioEngine.h"
 #include "engine/actions/Actions.h"
 #include "engine/actions/Animation.h"
-#include "level/CreatureRules.h"
-#include "level/GameElement.h"
-#include "level/GameScene.h"
-#include "level/OneShotEffect.h"
+#include "level/rules/CreatureRules.h"
+#include "level/scene/GameElement.h"
+#include "level/scene/GameScene.h"
+#include "level/scene/OneShotEffect.h"
 
 using namespace engine;
 

@@ -15,12 +15,12 @@
 #include "engine/scene/Sprite.h"
 #include "engine/timeline/CSLoader.h"
 #include "engine/ui/ControlButton.h"
-#include "level/BuiltBoard.h"
-#include "level/FigureRules.h"
-#include "level/GameElement.h"
-#include "level/GameScene.h"
-#include "level/HudLabels.h"
-#include "level/HudLayout.h"
+#include "level/rules/BuiltBoard.h"
+#include "level/rules/FigureRules.h"
+#include "level/scene/GameElement.h"
+#include "level/scene/GameScene.h"
+#include "level/scene/HudLabels.h"
+#include "level/scene/HudLayout.h"
 
 using namespace engine;
 

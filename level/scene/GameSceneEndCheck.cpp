@@ -1,7 +1,7 @@
 // The end check at the close of every after-fall pass: win, spent limit or the next move.
 #include "common/AudioEngine.h"
-#include "level/EndCheck.h"
-#include "level/GameScene.h"
+#include "level/rules/EndCheck.h"
+#include "level/scene/GameScene.h"
 
 void GameScene::endCheck() {
     const EndDecision decision = EndCheck::decide({targetType, endState, bossInfo, currentScore, starScores, &targets});

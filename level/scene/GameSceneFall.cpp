@@ -5,9 +5,9 @@
 #include "engine/actions/Actions.h"
 #include "engine/core/Format.h"
 #include "engine/platform/JavaBridge.h"
-#include "level/FallRules.h"
-#include "level/GameElement.h"
-#include "level/GameScene.h"
+#include "level/rules/FallRules.h"
+#include "level/scene/GameElement.h"
+#include "level/scene/GameScene.h"
 
 using namespace engine;
 

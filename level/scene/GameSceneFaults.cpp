@@ -1,6 +1,6 @@
 // The scene asks the load check with what it has read.
-#include "level/GameScene.h"
-#include "level/LevelLoadCheck.h"
+#include "level/file/LevelLoadCheck.h"
+#include "level/scene/GameScene.h"
 
 std::optional<std::string> GameScene::levelFault(engine::TMXTiledMap* map) const {
     return levelLoadFault(*map, {targetType, bossInfo, targets, starScores, levelColours});

@@ -7,8 +7,8 @@
 #include "engine/scene/Label.h"
 #include "engine/scene/ProgressTimer.h"
 #include "engine/timeline/CSLoader.h"
-#include "level/FigureRules.h"
-#include "level/GameScene.h"
+#include "level/rules/FigureRules.h"
+#include "level/scene/GameScene.h"
 #include "model/Role.h"
 
 using namespace engine;

@@ -3,7 +3,7 @@
 #include "common/AudioEngine.h"
 #include "common/CommonUtils.h"
 #include "common/VideoAds.h"
-#include "level/GameScene.h"
+#include "level/scene/GameScene.h"
 
 GameScene::~GameScene() { VideoAds::removeDelegate(this); }
 

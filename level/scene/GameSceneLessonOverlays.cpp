@@ -7,8 +7,8 @@
 #include "engine/scene/Scale9Sprite.h"
 #include "engine/scene/Sprite.h"
 #include "engine/ui/ControlButton.h"
-#include "level/GameScene.h"
-#include "level/LessonRules.h"
+#include "level/rules/LessonRules.h"
+#include "level/scene/GameScene.h"
 #include "model/Course.h"
 #include "model/Props.h"
 

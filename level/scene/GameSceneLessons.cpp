@@ -5,8 +5,8 @@
 #include "engine/base/EventListener.h"
 #include "engine/base/Touch.h"
 #include "engine/ui/ControlButton.h"
-#include "level/GameScene.h"
-#include "level/LessonRules.h"
+#include "level/rules/LessonRules.h"
+#include "level/scene/GameScene.h"
 #include "model/Course.h"
 #include "model/Props.h"
 

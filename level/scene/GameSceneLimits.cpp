@@ -5,8 +5,8 @@
 #include "common/AudioEngine.h"
 #include "engine/actions/Actions.h"
 #include "engine/scene/Label.h"
-#include "level/GameScene.h"
-#include "level/LimitRules.h"
+#include "level/rules/LimitRules.h"
+#include "level/scene/GameScene.h"
 
 using namespace engine;
 

@@ -3,8 +3,8 @@
 #include "common/AdUtils.h"
 #include "common/CommonUtils.h"
 #include "engine/core/Ref.h"
-#include "level/GameScene.h"
-#include "level/PauseLayer.h"
+#include "level/popups/PauseLayer.h"
+#include "level/scene/GameScene.h"
 
 using namespace engine;
 

@@ -3,9 +3,9 @@
 // which tests and the level simulator read, and leaves the board locked beneath it.
 #include "engine/core/Format.h"
 #include "engine/platform/JavaBridge.h"
-#include "level/FailedLayer.h"
-#include "level/GameScene.h"
-#include "level/LimitedLayer.h"
+#include "level/popups/FailedLayer.h"
+#include "level/popups/LimitedLayer.h"
+#include "level/scene/GameScene.h"
 #include "screens/TrainingOverLayer.h"
 
 namespace {

@@ -7,11 +7,11 @@
 #include "engine/actions/Actions.h"
 #include "engine/scene/Node.h"
 #include "engine/ui/ControlButton.h"
-#include "level/GameElement.h"
-#include "level/GameScene.h"
-#include "level/OneShotEffect.h"
-#include "level/PropButtonRules.h"
-#include "level/PropRules.h"
+#include "level/rules/PropButtonRules.h"
+#include "level/rules/PropRules.h"
+#include "level/scene/GameElement.h"
+#include "level/scene/GameScene.h"
+#include "level/scene/OneShotEffect.h"
 #include "model/Props.h"
 
 using namespace engine;

@@ -5,10 +5,10 @@
 #include "common/CommonUtils.h"
 #include "common/LocalLanguage.h"
 #include "engine/actions/Actions.h"
-#include "level/FallRules.h"
-#include "level/GameScene.h"
-#include "level/MoveSearch.h"
-#include "level/ReshuffleRules.h"
+#include "level/rules/FallRules.h"
+#include "level/rules/MoveSearch.h"
+#include "level/rules/ReshuffleRules.h"
+#include "level/scene/GameScene.h"
 
 using namespace engine;
 

@@ -3,8 +3,8 @@
 #include "engine/core/Format.h"
 #include "engine/render/SpriteFrameCache.h"
 #include "engine/render/TextureCache.h"
-#include "level/Boss.h"
-#include "level/GameScene.h"
+#include "level/rules/Boss.h"
+#include "level/scene/GameScene.h"
 
 using namespace engine;
 

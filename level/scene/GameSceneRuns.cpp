@@ -5,11 +5,11 @@
 
 #include "common/AudioEngine.h"
 #include "engine/actions/Actions.h"
-#include "level/GameElement.h"
-#include "level/GameScene.h"
-#include "level/OneShotEffect.h"
-#include "level/RunRules.h"
-#include "level/SpecialRules.h"
+#include "level/rules/RunRules.h"
+#include "level/rules/SpecialRules.h"
+#include "level/scene/GameElement.h"
+#include "level/scene/GameScene.h"
+#include "level/scene/OneShotEffect.h"
 #include "model/Task.h"
 
 using namespace engine;

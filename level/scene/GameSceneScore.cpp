@@ -11,10 +11,10 @@
 #include "engine/scene/ParticleSystem.h"
 #include "engine/scene/ProgressTimer.h"
 #include "engine/timeline/ActionTimeline.h"
-#include "level/GameElement.h"
-#include "level/GameScene.h"
-#include "level/OneShotEffect.h"
-#include "level/ScoreRules.h"
+#include "level/rules/ScoreRules.h"
+#include "level/scene/GameElement.h"
+#include "level/scene/GameScene.h"
+#include "level/scene/OneShotEffect.h"
 
 using namespace engine;
 

@@ -2,9 +2,9 @@
 // reset of a move's state.
 #include "common/AudioEngine.h"
 #include "engine/actions/Actions.h"
-#include "level/GameElement.h"
-#include "level/GameScene.h"
-#include "level/TapRules.h"
+#include "level/rules/TapRules.h"
+#include "level/scene/GameElement.h"
+#include "level/scene/GameScene.h"
 
 using namespace engine;
 

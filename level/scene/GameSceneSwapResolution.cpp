@@ -1,9 +1,9 @@
 // What a finished swap means: a special pair fires at once, any other swap stays only with a run
 // (or with the Exchange armed) and otherwise slides back; an accepted swap is paid for.
 #include "engine/actions/Actions.h"
-#include "level/GameElement.h"
-#include "level/GameScene.h"
-#include "level/SwapCombinations.h"
+#include "level/rules/SwapCombinations.h"
+#include "level/scene/GameElement.h"
+#include "level/scene/GameScene.h"
 
 using namespace engine;
 

@@ -7,9 +7,9 @@
 #include "engine/actions/Actions.h"
 #include "engine/base/Scheduler.h"
 #include "engine/scene/Sprite.h"
-#include "level/GameScene.h"
-#include "level/MoveSearch.h"
-#include "level/OneShotEffect.h"
+#include "level/rules/MoveSearch.h"
+#include "level/scene/GameScene.h"
+#include "level/scene/OneShotEffect.h"
 #include "model/Task.h"
 
 using namespace engine;

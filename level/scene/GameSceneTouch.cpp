@@ -5,10 +5,10 @@
 #include "engine/base/EventListener.h"
 #include "engine/base/Touch.h"
 #include "engine/scene/Sprite.h"
-#include "level/GameElement.h"
-#include "level/GameScene.h"
-#include "level/PieceKinds.h"
-#include "level/TapRules.h"
+#include "level/rules/PieceKinds.h"
+#include "level/rules/TapRules.h"
+#include "level/scene/GameElement.h"
+#include "level/scene/GameScene.h"
 
 using namespace engine;
 

@@ -1,9 +1,9 @@
 // The board's own turn after every fall: the after-fall pass over the scene's stages, the
 // multiples and frost of every pass, and the snail ways going dark again.
 #include "common/AudioEngine.h"
-#include "level/AfterFallPass.h"
-#include "level/AfterFallRules.h"
-#include "level/GameScene.h"
+#include "level/rules/AfterFallPass.h"
+#include "level/rules/AfterFallRules.h"
+#include "level/scene/GameScene.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "level/HudLabels.h"
+#include "level/scene/HudLabels.h"
 
 #include "common/CommonUtils.h"
 #include "engine/base/Director.h"

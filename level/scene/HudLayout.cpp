@@ -1,4 +1,4 @@
-#include "level/HudLayout.h"
+#include "level/scene/HudLayout.h"
 
 #include <algorithm>
 

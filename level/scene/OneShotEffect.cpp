@@ -1,4 +1,4 @@
-#include "level/OneShotEffect.h"
+#include "level/scene/OneShotEffect.h"
 
 #include "engine/actions/Actions.h"
 

@@ -12,7 +12,7 @@
 #include <string>
 
 #include "common/SoundNames.h"
-#include "level/RunRules.h"
+#include "level/rules/RunRules.h"
 
 namespace {
 

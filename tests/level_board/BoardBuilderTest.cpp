@@ -4,7 +4,7 @@
 #include <map>
 #include <vector>
 
-#include "level/BoardBuilder.h"
+#include "level/rules/BoardBuilder.h"
 #include "tests/level_board/BoardFixture.h"
 
 namespace {

@@ -1,7 +1,7 @@
 #include "tests/level_board/BoardFixture.h"
 
 #include "engine/tilemap/TMXTiledMap.h"
-#include "level/LevelObjects.h"
+#include "level/file/LevelObjects.h"
 #include "tests/support/LevelDocument.h"
 
 BuiltBoard BoardFixture::build(const TinyLevel& level, uint64_t seed) {

@@ -6,8 +6,8 @@
 #include <utility>
 #include <vector>
 
-#include "level/BoardBuilder.h"
-#include "level/RandomEngine.h"
+#include "level/rules/BoardBuilder.h"
+#include "level/rules/RandomEngine.h"
 #include "tests/support/Harness.h"
 
 struct Placed {

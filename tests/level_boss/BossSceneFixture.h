@@ -5,8 +5,8 @@
 #include <utility>
 #include <vector>
 
-#include "level/GameElement.h"
-#include "level/GameScene.h"
+#include "level/scene/GameElement.h"
+#include "level/scene/GameScene.h"
 #include "tests/support/LevelSceneFixture.h"
 #include "tests/support/RecordingAudio.h"
 

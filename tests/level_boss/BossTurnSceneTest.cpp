@@ -6,9 +6,9 @@
 
 #include "engine/scene/Label.h"
 #include "engine/scene/ProgressTimer.h"
-#include "level/BossRules.h"
-#include "level/EndCheck.h"
-#include "level/MoveSearch.h"
+#include "level/rules/BossRules.h"
+#include "level/rules/EndCheck.h"
+#include "level/rules/MoveSearch.h"
 #include "tests/level_boss/BossSceneFixture.h"
 
 using namespace engine;

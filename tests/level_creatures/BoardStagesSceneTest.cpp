@@ -6,9 +6,9 @@
 #include "engine/actions/Actions.h"
 #include "engine/render/SpriteFrameCache.h"
 #include "engine/scene/Sprite.h"
-#include "level/GameElement.h"
-#include "level/GameScene.h"
-#include "level/TargetLayer.h"
+#include "level/popups/TargetLayer.h"
+#include "level/scene/GameElement.h"
+#include "level/scene/GameScene.h"
 #include "tests/level_creatures/CreatureLevel.h"
 #include "tests/support/LevelSceneFixture.h"
 

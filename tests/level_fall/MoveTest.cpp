@@ -3,9 +3,9 @@
 // the Exchange keeps a runless swap and arms no creature turn, and one seed plays one game.
 #include <gtest/gtest.h>
 
-#include "level/GameElement.h"
-#include "level/GameScene.h"
-#include "level/TargetLayer.h"
+#include "level/popups/TargetLayer.h"
+#include "level/scene/GameElement.h"
+#include "level/scene/GameScene.h"
 #include "tests/support/LevelDocument.h"
 #include "tests/support/LevelSceneFixture.h"
 

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "engine/tilemap/TMXTiledMap.h"
-#include "level/LevelObjects.h"
-#include "level/PieceNames.h"
+#include "level/file/LevelObjects.h"
+#include "level/file/PieceNames.h"
 #include "tests/support/LevelDocument.h"
 #include "tests/support/Harness.h"
 

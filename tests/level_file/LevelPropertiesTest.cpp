@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/tilemap/TMXTiledMap.h"
-#include "level/GameUtils.h"
+#include "level/file/GameUtils.h"
 #include "tests/support/LevelDocument.h"
 #include "tests/support/Harness.h"
 

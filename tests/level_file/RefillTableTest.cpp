@@ -3,7 +3,7 @@
 
 #include <vector>
 
-#include "level/GameUtils.h"
+#include "level/file/GameUtils.h"
 
 namespace {
 

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "engine/tilemap/TMXTiledMap.h"
-#include "level/GameUtils.h"
-#include "level/LevelObjects.h"
+#include "level/file/GameUtils.h"
+#include "level/file/LevelObjects.h"
 #include "tests/support/Harness.h"
 
 namespace {

@@ -1,7 +1,7 @@
 // The top bar's places, the goal rows and the board's grid corners.
 #include <gtest/gtest.h>
 
-#include "level/HudLayout.h"
+#include "level/scene/HudLayout.h"
 
 using engine::Size;
 using engine::Vec2;

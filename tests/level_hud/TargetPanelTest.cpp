@@ -8,8 +8,8 @@
 #include "engine/base/EventListener.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Sprite.h"
-#include "level/GameScene.h"
-#include "level/TargetLayer.h"
+#include "level/popups/TargetLayer.h"
+#include "level/scene/GameScene.h"
 #include "tests/level_hud/HudLevels.h"
 #include "tests/support/LevelSceneFixture.h"
 

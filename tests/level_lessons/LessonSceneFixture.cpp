@@ -6,7 +6,7 @@
 #include "common/LocalLanguage.h"
 #include "engine/scene/ClippingNode.h"
 #include "engine/scene/Label.h"
-#include "level/GameScene.h"
+#include "level/scene/GameScene.h"
 #include "tests/support/LevelDocument.h"
 
 namespace {

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "engine/scene/Node.h"
-#include "level/ElementType.h"
+#include "level/rules/ElementType.h"
 #include "tests/support/LevelSceneFixture.h"
 
 class LessonSceneTest : public LevelSceneTest {

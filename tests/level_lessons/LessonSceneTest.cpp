@@ -4,10 +4,10 @@
 
 #include "engine/scene/RenderTexture.h"
 #include "engine/ui/ControlButton.h"
-#include "level/GameElement.h"
-#include "level/GameScene.h"
+#include "level/scene/GameElement.h"
+#include "level/scene/GameScene.h"
 #include "common/LocalLanguage.h"
-#include "level/LessonRules.h"
+#include "level/rules/LessonRules.h"
 #include "model/Course.h"
 #include "model/Props.h"
 #include "tests/level_lessons/LessonSceneFixture.h"

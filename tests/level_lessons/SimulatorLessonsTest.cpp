@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/base/Director.h"
-#include "level/GameScene.h"
-#include "level/LessonRules.h"
+#include "level/rules/LessonRules.h"
+#include "level/scene/GameScene.h"
 #include "model/Course.h"
 #include "model/Props.h"
 #include "tests/level_lessons/LessonSceneFixture.h"

@@ -7,7 +7,7 @@
 #include <set>
 #include <sstream>
 
-#include "level/ElementVisuals.h"
+#include "level/scene/ElementVisuals.h"
 
 namespace {
 

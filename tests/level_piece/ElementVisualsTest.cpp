@@ -2,7 +2,7 @@
 // it, and its size and mirroring.
 #include <gtest/gtest.h>
 
-#include "level/ElementVisuals.h"
+#include "level/scene/ElementVisuals.h"
 
 using engine::Size;
 

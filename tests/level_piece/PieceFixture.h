@@ -2,7 +2,7 @@
 // A running scene with the board's art catalogs of the asset sources, for pieces that play.
 #include <string>
 
-#include "level/GameElement.h"
+#include "level/scene/GameElement.h"
 #include "tests/support/Harness.h"
 
 class PieceTest : public HarnessTest {

@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "engine/core/Geometry.h"
-#include "level/GameElement.h"
-#include "level/GameScene.h"
+#include "level/scene/GameElement.h"
+#include "level/scene/GameScene.h"
 #include "tests/support/LevelSceneFixture.h"
 #include "tests/support/RecordingAudio.h"
 

@@ -5,7 +5,7 @@
 #include "engine/scene/Label.h"
 #include "engine/scene/ProgressTimer.h"
 #include "engine/scene/Sprite.h"
-#include "level/FailedLayer.h"
+#include "level/popups/FailedLayer.h"
 #include "map/LevelSelectedLayer.h"
 #include "map/MenuScene.h"
 #include "tests/level_popups/PopupFixture.h"

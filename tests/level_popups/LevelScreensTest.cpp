@@ -5,11 +5,11 @@
 #include <functional>
 
 #include "app/LevelDevelopmentScreens.h"
-#include "level/FailedLayer.h"
-#include "level/LimitedLayer.h"
-#include "level/PauseLayer.h"
-#include "level/TargetLayer.h"
-#include "level/WarningLayer.h"
+#include "level/popups/FailedLayer.h"
+#include "level/popups/LimitedLayer.h"
+#include "level/popups/PauseLayer.h"
+#include "level/popups/TargetLayer.h"
+#include "level/popups/WarningLayer.h"
 #include "tests/level_popups/PopupFixture.h"
 #include "ui/DevelopmentScreens.h"
 

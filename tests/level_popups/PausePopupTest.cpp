@@ -4,8 +4,8 @@
 
 #include "common/CommonUtils.h"
 #include "engine/scene/Label.h"
-#include "level/PauseLayer.h"
-#include "level/WarningLayer.h"
+#include "level/popups/PauseLayer.h"
+#include "level/popups/WarningLayer.h"
 #include "tests/level_popups/PopupFixture.h"
 #include "ui/HelpLayer.h"
 #include "ui/QVControlSwitch.h"

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "engine/scene/Node.h"
-#include "level/GameScene.h"
+#include "level/scene/GameScene.h"
 #include "tests/support/LevelSceneFixture.h"
 #include "tests/support/RecordingAudio.h"
 #include "tests/support/RecordingBridge.h"

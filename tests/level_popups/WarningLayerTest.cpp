@@ -4,8 +4,8 @@
 
 #include "common/LocalLanguage.h"
 #include "engine/scene/Label.h"
-#include "level/PauseLayer.h"
-#include "level/WarningLayer.h"
+#include "level/popups/PauseLayer.h"
+#include "level/popups/WarningLayer.h"
 #include "map/LevelSelectedLayer.h"
 #include "map/MenuScene.h"
 #include "tests/level_popups/PopupFixture.h"

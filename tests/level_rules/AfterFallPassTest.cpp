@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "level/AfterFallPass.h"
+#include "level/rules/AfterFallPass.h"
 
 namespace {
 

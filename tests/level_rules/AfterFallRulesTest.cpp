@@ -1,7 +1,7 @@
 // Multiples and frost on every after-fall pass.
 #include <gtest/gtest.h>
 
-#include "level/AfterFallRules.h"
+#include "level/rules/AfterFallRules.h"
 #include "tests/level_rules/RulesFixture.h"
 
 namespace {

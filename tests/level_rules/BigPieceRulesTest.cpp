@@ -3,9 +3,9 @@
 
 #include <cmath>
 
-#include "level/BigPieceRules.h"
-#include "level/BoardState.h"
-#include "tests/level_effects/TextBoard.h"
+#include "level/rules/BigPieceRules.h"
+#include "level/rules/BoardState.h"
+#include "tests/level_rules/TextBoard.h"
 
 namespace {
 

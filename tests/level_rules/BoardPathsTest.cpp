@@ -7,9 +7,9 @@
 #include <set>
 #include <vector>
 
-#include "level/BoardPaths.h"
-#include "level/ElementType.h"
-#include "level/RandomEngine.h"
+#include "level/rules/BoardPaths.h"
+#include "level/rules/ElementType.h"
+#include "level/rules/RandomEngine.h"
 
 namespace {
 

@@ -1,11 +1,11 @@
 // The snails' plans, the pearls that leave, the conveyors' moves and the eels' discharge.
 #include <gtest/gtest.h>
 
-#include "level/ConveyorRules.h"
-#include "level/EelArrivalRules.h"
-#include "level/PearlRules.h"
-#include "level/SnailRules.h"
-#include "tests/level_creatures/CreatureBoards.h"
+#include "level/rules/ConveyorRules.h"
+#include "level/rules/EelArrivalRules.h"
+#include "level/rules/PearlRules.h"
+#include "level/rules/SnailRules.h"
+#include "tests/level_rules/CreatureBoards.h"
 
 namespace {
 

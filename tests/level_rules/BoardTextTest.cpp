@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "level/BoardState.h"
+#include "level/rules/BoardState.h"
 
 namespace {
 

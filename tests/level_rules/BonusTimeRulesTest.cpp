@@ -3,8 +3,8 @@
 
 #include <algorithm>
 
-#include "level/BoardState.h"
-#include "level/BonusTimeRules.h"
+#include "level/rules/BoardState.h"
+#include "level/rules/BonusTimeRules.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 
 #include <cstdint>
 
-#include "level/Boss.h"
+#include "level/rules/Boss.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 // What the player may pick and swap, and which cell a point falls in.
 #include <gtest/gtest.h>
 
-#include "level/BoardState.h"
-#include "level/CellRules.h"
+#include "level/rules/BoardState.h"
+#include "level/rules/CellRules.h"
 
 namespace {
 

@@ -4,9 +4,9 @@
 #include <set>
 #include <string>
 
-#include "level/BoardState.h"
-#include "tests/level_effects/TextBoard.h"
-#include "level/ClearEffectRules.h"
+#include "level/rules/BoardState.h"
+#include "tests/level_rules/TextBoard.h"
+#include "level/rules/ClearEffectRules.h"
 
 namespace {
 

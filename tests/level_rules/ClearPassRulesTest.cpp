@@ -1,7 +1,7 @@
 // The clear pass's decision for each marked cell, and where the pass's new specials go.
 #include <gtest/gtest.h>
 
-#include "level/ClearPassRules.h"
+#include "level/rules/ClearPassRules.h"
 #include "tests/level_rules/RulesFixture.h"
 
 namespace {

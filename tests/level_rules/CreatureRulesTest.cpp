@@ -2,8 +2,8 @@
 // venom and seagrass, each on a tiny board.
 #include <gtest/gtest.h>
 
-#include "level/CreatureRules.h"
-#include "tests/level_creatures/CreatureBoards.h"
+#include "level/rules/CreatureRules.h"
+#include "tests/level_rules/CreatureBoards.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // The end check's decision per target type and end state.
 #include <gtest/gtest.h>
 
-#include "level/EndCheck.h"
+#include "level/rules/EndCheck.h"
 
 namespace {
 

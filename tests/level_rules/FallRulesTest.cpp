@@ -2,7 +2,7 @@
 // beside unfed cells, channels, refills, pearls, leaving pieces and the guards of damaged levels.
 #include <gtest/gtest.h>
 
-#include "level/FallRules.h"
+#include "level/rules/FallRules.h"
 #include "tests/level_rules/RulesFixture.h"
 
 namespace {

@@ -1,7 +1,7 @@
 // The figures' files, their change rules, what follows a one-shot animation and the health bar.
 #include <gtest/gtest.h>
 
-#include "level/FigureRules.h"
+#include "level/rules/FigureRules.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "tests/level_lessons/LessonBoards.h"
+#include "tests/level_rules/LessonBoards.h"
 
 #include <gtest/gtest.h>
 

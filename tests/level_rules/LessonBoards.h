@@ -4,7 +4,7 @@
 #include <utility>
 #include <vector>
 
-#include "level/BoardState.h"
+#include "level/rules/BoardState.h"
 
 using CellPieces = std::vector<std::pair<int, std::string>>;   // cell, piece token ("R", "G:2")
 

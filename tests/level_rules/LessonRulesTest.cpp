@@ -2,8 +2,8 @@
 // on drag steps that would slide back, and the end-of-level steps.
 #include <gtest/gtest.h>
 
-#include "level/LessonRules.h"
-#include "tests/level_lessons/LessonBoards.h"
+#include "level/rules/LessonRules.h"
+#include "tests/level_rules/LessonBoards.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // The limit's arithmetic: spending, granting, the spent limit and the warning pulse.
 #include <gtest/gtest.h>
 
-#include "level/LimitRules.h"
+#include "level/rules/LimitRules.h"
 
 namespace {
 

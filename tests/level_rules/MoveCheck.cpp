@@ -3,7 +3,7 @@
 #include <map>
 #include <vector>
 
-#include "level/MoveSearch.h"
+#include "level/rules/MoveSearch.h"
 
 bool hasSwapMove(const BoardState& board) {
     std::map<int, std::vector<int>> barriers;

@@ -1,7 +1,7 @@
 // The move to hint: special pairs first, else the swap lining up the most cells, the first on a tie.
 #include <gtest/gtest.h>
 
-#include "level/MoveSearch.h"
+#include "level/rules/MoveSearch.h"
 #include "tests/level_rules/RulesFixture.h"
 
 namespace {

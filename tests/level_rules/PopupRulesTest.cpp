@@ -2,8 +2,8 @@
 // continue offers and grants.
 #include <gtest/gtest.h>
 
-#include "level/ContinueOfferRules.h"
-#include "level/FailedGoalRules.h"
+#include "level/rules/ContinueOfferRules.h"
+#include "level/rules/FailedGoalRules.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include <map>
 
-#include "level/PropButtonRules.h"
+#include "level/rules/PropButtonRules.h"
 
 TEST(PropButtonRulesTest, UnlocksByLevelIndex) {
     struct Case {

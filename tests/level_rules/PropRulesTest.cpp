@@ -2,8 +2,8 @@
 
 #include <map>
 
-#include "level/BoardState.h"
-#include "level/PropRules.h"
+#include "level/rules/BoardState.h"
+#include "level/rules/PropRules.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <random>
 #include <vector>
 
-#include "level/RandomEngine.h"
+#include "level/rules/RandomEngine.h"
 
 namespace {
 

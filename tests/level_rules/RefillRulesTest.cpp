@@ -2,8 +2,8 @@
 // when a new fish of a training game carries a light, move or time mark.
 #include <gtest/gtest.h>
 
-#include "level/FallRules.h"
-#include "level/RefillRules.h"
+#include "level/rules/FallRules.h"
+#include "level/rules/RefillRules.h"
 #include "tests/level_rules/RulesFixture.h"
 
 namespace {

@@ -3,9 +3,9 @@
 #include <map>
 
 #include "MoveCheck.h"
-#include "level/BoardState.h"
-#include "level/ReshuffleRules.h"
-#include "level/RunRules.h"
+#include "level/rules/BoardState.h"
+#include "level/rules/ReshuffleRules.h"
+#include "level/rules/RunRules.h"
 
 namespace {
 

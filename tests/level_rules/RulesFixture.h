@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "level/BoardState.h"
-#include "level/SpecialRules.h"
+#include "level/rules/BoardState.h"
+#include "level/rules/SpecialRules.h"
 
 inline BoardState boardOf(const std::string& text) {
     std::string error;

@@ -2,7 +2,7 @@
 // fires, marks and scores.
 #include <gtest/gtest.h>
 
-#include "level/RunRules.h"
+#include "level/rules/RunRules.h"
 #include "tests/level_rules/RulesFixture.h"
 
 namespace {

@@ -1,8 +1,8 @@
 // The figures of booking a removed piece and of adding score.
 #include <gtest/gtest.h>
 
-#include "level/ScoreRules.h"
-#include "level/TrainingElementExtra.h"
+#include "level/rules/ScoreRules.h"
+#include "level/rules/TrainingElementExtra.h"
 
 namespace {
 

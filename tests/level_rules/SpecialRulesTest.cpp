@@ -2,7 +2,7 @@
 // order, and which specials fire in turn.
 #include <gtest/gtest.h>
 
-#include "level/SpecialRules.h"
+#include "level/rules/SpecialRules.h"
 #include "tests/level_rules/RulesFixture.h"
 
 namespace {

@@ -4,8 +4,8 @@
 
 #include <algorithm>
 
-#include "level/BoardState.h"
-#include "level/StartRules.h"
+#include "level/rules/BoardState.h"
+#include "level/rules/StartRules.h"
 
 namespace {
 

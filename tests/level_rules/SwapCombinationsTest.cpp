@@ -2,8 +2,8 @@
 // line, the starfish conversion, and the cells the marking reaches from the plan.
 #include <gtest/gtest.h>
 
-#include "level/SpecialRules.h"
-#include "level/SwapCombinations.h"
+#include "level/rules/SpecialRules.h"
+#include "level/rules/SwapCombinations.h"
 #include "tests/level_rules/RulesFixture.h"
 
 namespace {

@@ -1,7 +1,7 @@
 // The tap decision and the drag target on a 9 × 9 board.
 #include <gtest/gtest.h>
 
-#include "level/TapRules.h"
+#include "level/rules/TapRules.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "level/BoardState.h"
+#include "level/rules/BoardState.h"
 
 inline BoardState textBoard(const std::string& text) {
     std::string error;

@@ -3,7 +3,7 @@
 #include "app/LoadingScene.h"
 #include "common/LocalLanguage.h"
 #include "engine/base/Director.h"
-#include "level/GameScene.h"
+#include "level/scene/GameScene.h"
 #include "map/MenuScene.h"
 #include "tests/support/LevelDocument.h"
 #include "tests/support/LevelSceneFixture.h"

@@ -8,8 +8,8 @@
 #include "common/RandomDevice.h"
 #include "engine/io/FileUtils.h"
 #include "engine/scene/Label.h"
-#include "level/BoardState.h"
-#include "level/GameScene.h"
+#include "level/rules/BoardState.h"
+#include "level/scene/GameScene.h"
 #include "tests/support/LevelDocument.h"
 #include "tests/support/LevelSceneFixture.h"
 

@@ -7,7 +7,7 @@
 #include "engine/io/FileUtils.h"
 #include "engine/render/SpriteFrameCache.h"
 #include "engine/scene/Scene.h"
-#include "level/GameScene.h"
+#include "level/scene/GameScene.h"
 #include "tests/support/LevelDocument.h"
 #include "tests/support/LevelSceneFixture.h"
 #include "tests/support/RecordingAudio.h"

@@ -2,7 +2,7 @@
 // the next move's first pass; a quiet pass ends in the next move.
 #include <gtest/gtest.h>
 
-#include "level/GameScene.h"
+#include "level/scene/GameScene.h"
 #include "tests/level_turn/TurnLevels.h"
 #include "tests/support/LevelSceneFixture.h"
 

@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-#include "level/GameScene.h"
+#include "level/scene/GameScene.h"
 #include "tests/level_turn/TurnLevels.h"
 #include "tests/support/LevelSceneFixture.h"
 #include "tests/support/RecordingAudio.h"

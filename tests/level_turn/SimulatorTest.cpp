@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/base/Director.h"
-#include "level/GameScene.h"
+#include "level/scene/GameScene.h"
 #include "tests/level_turn/TurnLevels.h"
 #include "tests/support/LevelSceneFixture.h"
 #include "tools/sim/LevelSimulator.h"

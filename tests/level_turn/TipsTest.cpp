@@ -5,8 +5,8 @@
 #include <algorithm>
 
 #include "engine/scene/Sprite.h"
-#include "level/GameScene.h"
-#include "level/MoveSearch.h"
+#include "level/rules/MoveSearch.h"
+#include "level/scene/GameScene.h"
 #include "tests/level_turn/TurnLevels.h"
 #include "tests/support/LevelSceneFixture.h"
 #include "tests/support/RecordingAudio.h"

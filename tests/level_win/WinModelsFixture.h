@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "level/WinRecording.h"
+#include "level/popups/WinRecording.h"
 #include "tests/support/Harness.h"
 
 // The game's models, with every write noted before it is made.

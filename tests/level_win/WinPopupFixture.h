@@ -5,8 +5,8 @@
 #include <memory>
 #include <string>
 
-#include "level/GameScene.h"
-#include "level/SuccessfulLayer.h"
+#include "level/popups/SuccessfulLayer.h"
+#include "level/scene/GameScene.h"
 #include "tests/support/LevelSceneFixture.h"
 #include "tests/support/RecordingAudio.h"
 #include "tests/support/RecordingBridge.h"

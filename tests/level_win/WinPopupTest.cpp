@@ -10,7 +10,7 @@
 #include "engine/platform/JavaBridge.h"
 #include "engine/render/SpriteFrame.h"
 #include "engine/scene/Sprite.h"
-#include "level/LevelUpLayer.h"
+#include "level/popups/LevelUpLayer.h"
 #include "map/LevelSelectedLayer.h"
 #include "map/MenuScene.h"
 #include "model/Passed.h"

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "engine/io/Plist.h"
-#include "level/StartRules.h"
+#include "level/rules/StartRules.h"
 #include "model/Course.h"
 #include "tests/support/LevelSceneFixture.h"
 #include "tools/levels/DesignTable.h"

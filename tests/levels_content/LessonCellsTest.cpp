@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "level/MoveSearch.h"
-#include "level/PieceKinds.h"
-#include "level/RunRules.h"
+#include "level/rules/MoveSearch.h"
+#include "level/rules/PieceKinds.h"
+#include "level/rules/RunRules.h"
 #include "tests/support/Harness.h"
 #include "tools/levels/check/CheckedLevel.h"
 #include "tools/levels/check/SetCheck.h"

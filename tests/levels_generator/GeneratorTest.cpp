@@ -6,7 +6,7 @@
 #include <string>
 
 #include "engine/tilemap/TMXTiledMap.h"
-#include "level/LevelObjects.h"
+#include "level/file/LevelObjects.h"
 #include "tests/support/Harness.h"
 #include "tools/levels/DesignTable.h"
 #include "tools/levels/LevelSet.h"

@@ -4,7 +4,7 @@
 
 #include "engine/scene/Label.h"
 #include "engine/ui/ControlButton.h"
-#include "level/GameScene.h"
+#include "level/scene/GameScene.h"
 #include "map/LevelSelectedLayer.h"
 #include "model/Course.h"
 #include "model/Passed.h"

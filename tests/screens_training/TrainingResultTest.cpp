@@ -9,7 +9,7 @@
 #include "common/RandomDevice.h"
 #include "engine/base/Director.h"
 #include "engine/platform/JavaBridge.h"
-#include "level/GameScene.h"
+#include "level/scene/GameScene.h"
 #include "map/MenuScene.h"
 #include "model/Achievement.h"
 #include "model/NewbieTask.h"

@@ -4,7 +4,7 @@
 #include <sstream>
 #include <tuple>
 
-#include "level/PieceNames.h"
+#include "level/file/PieceNames.h"
 #include "tools/levels/DesignTable.h"
 #include "tools/levels/PieceCatalog.h"
 

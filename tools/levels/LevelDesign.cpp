@@ -3,7 +3,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "level/PieceNames.h"
+#include "level/file/PieceNames.h"
 #include "tools/levels/Placement.h"
 #include "tools/levels/PieceCatalog.h"
 #include "tools/levels/TmxWriter.h"

@@ -3,8 +3,8 @@
 #include <filesystem>
 #include <fstream>
 
-#include "level/PieceKinds.h"
-#include "level/PieceNames.h"
+#include "level/file/PieceNames.h"
+#include "level/rules/PieceKinds.h"
 #include "tools/levels/LevelDesign.h"
 #include "tools/levels/MapFile.h"
 #include "tools/levels/PieceCatalog.h"

@@ -2,7 +2,7 @@
 
 #include <map>
 
-#include "level/PieceNames.h"
+#include "level/file/PieceNames.h"
 
 namespace {
 

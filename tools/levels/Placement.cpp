@@ -4,8 +4,8 @@
 #include <map>
 #include <optional>
 
-#include "level/PieceKinds.h"
-#include "level/PieceNames.h"
+#include "level/file/PieceNames.h"
+#include "level/rules/PieceKinds.h"
 #include "tools/levels/DesignTable.h"
 #include "tools/levels/PieceCatalog.h"
 

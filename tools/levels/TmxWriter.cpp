@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "level/PieceKinds.h"
-#include "level/PieceNames.h"
+#include "level/file/PieceNames.h"
+#include "level/rules/PieceKinds.h"
 #include "tools/levels/PieceCatalog.h"
 
 namespace {

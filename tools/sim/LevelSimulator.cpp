@@ -6,10 +6,10 @@
 #include "engine/base/EventDispatcher.h"
 #include "engine/core/Format.h"
 #include "engine/ui/ControlButton.h"
-#include "level/GameScene.h"
-#include "level/LessonRules.h"
-#include "level/MoveSearch.h"
-#include "level/TargetLayer.h"
+#include "level/popups/TargetLayer.h"
+#include "level/rules/LessonRules.h"
+#include "level/rules/MoveSearch.h"
+#include "level/scene/GameScene.h"
 
 namespace {
 

@@ -4,9 +4,9 @@
 #include <cctype>
 
 #include "common/TrainingMaps.h"
-#include "level/GameUtils.h"
-#include "level/PieceKinds.h"
-#include "level/PieceNames.h"
+#include "level/file/GameUtils.h"
+#include "level/file/PieceNames.h"
+#include "level/rules/PieceKinds.h"
 #include "tools/levels/DesignTable.h"
 #include "tools/levels/PieceCatalog.h"
 #include "tools/levels/check/LevelRules.h"

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "level/RandomEngine.h"
+#include "level/rules/RandomEngine.h"
 
 namespace {
 

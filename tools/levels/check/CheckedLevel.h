@@ -9,10 +9,10 @@
 
 #include "engine/core/Ref.h"
 #include "engine/tilemap/TMXTiledMap.h"
-#include "level/BoardBuilder.h"
-#include "level/BuiltBoard.h"
-#include "level/GameUtils.h"
-#include "level/LevelObjects.h"
+#include "level/file/GameUtils.h"
+#include "level/file/LevelObjects.h"
+#include "level/rules/BoardBuilder.h"
+#include "level/rules/BuiltBoard.h"
 
 struct CheckedLevel {
     engine::RefPtr<engine::TMXTiledMap> map;

@@ -1,8 +1,8 @@
 // The rules of the lesson boards (their lessons check cells after falls, so the board must carry
 // them as drawn) and of the training maps (of which only the refill and the scores are read).
-#include "level/LessonRules.h"
-#include "level/MoveSearch.h"
-#include "level/RunRules.h"
+#include "level/rules/LessonRules.h"
+#include "level/rules/MoveSearch.h"
+#include "level/rules/RunRules.h"
 #include "tools/levels/check/LevelRules.h"
 
 namespace content_rules {

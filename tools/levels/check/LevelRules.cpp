@@ -5,9 +5,9 @@
 #include <algorithm>
 #include <array>
 
-#include "level/LessonRules.h"
-#include "level/LevelText.h"
-#include "level/PieceNames.h"
+#include "level/file/LevelText.h"
+#include "level/file/PieceNames.h"
+#include "level/rules/LessonRules.h"
 
 namespace content_rules {
 namespace {

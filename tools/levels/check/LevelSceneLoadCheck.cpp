@@ -11,8 +11,8 @@
 #include "engine/core/Ref.h"
 #include "engine/platform/JavaBridge.h"
 #include "engine/scene/Scene.h"
-#include "level/GameScene.h"
-#include "level/LevelSource.h"
+#include "level/scene/GameScene.h"
+#include "level/file/LevelSource.h"
 
 namespace fs = std::filesystem;
 

@@ -2,7 +2,7 @@
 #include <map>
 #include <set>
 
-#include "level/PieceKinds.h"
+#include "level/rules/PieceKinds.h"
 #include "tools/levels/check/LevelRules.h"
 
 namespace content_rules {
