@@ -50,6 +50,7 @@ struct BuiltBoard;
 struct CreatureTurnPlan;
 struct FallContext;
 struct FallResult;
+struct RefillState;
 struct SnailPlan;
 struct SwapPlan;
 struct PieceSpec;
@@ -372,6 +373,10 @@ public:
     // Calls of autoTipsCheck now running: one made inside another (a lesson's re-run) gives no
     // second praise or chain task.
     int tipsCheckDepth = 0;
+    // Reshuffles dealt since the move check last found a move; a board that starves again after
+    // two of them is lost instead of dealt a third time.
+    int reshufflesWithoutMove = 0;
+    static constexpr int kReshufflesBeforeLoss = 2;
 
     // --- reshuffle and props in play ---
     static constexpr const char* kPropsUseMark = "PropsUseMark";
@@ -413,6 +418,8 @@ private:
     void applyStartProp(PropsType type);
     // The first settle and, on a time level, the clock.
     void startPlay();
+    // The new-piece box's rows, scaled down when they would not all show in the course box.
+    static engine::Node* fittedBoxContent(engine::Node* content);
     void playBonusBanner();
     engine::FiniteTimeAction* raiseLimitLabel(float seconds);
     void spendBonusLimit(int flights);
@@ -453,6 +460,7 @@ private:
     void accountSwap();
     void placePendingSpecials();
     FallContext fallContext() const;
+    RefillState refillState() const;
     void applyFall(const FallResult& fall);
 
     // Runs, special clears and booking, on the scene's side.
@@ -500,10 +508,11 @@ private:
     void buildPropsBar();
     void propsCountChanged(PropsType type);
     void restartClock();
-    // The lose popup of a level that cannot go on, or the training result.
-    void showLevelLost();
-    // Whether a reshuffled board offers the player a move.
-    bool reshuffleHasMove(const BoardState& board) const;
+    // The lose popup of a level that cannot go on, or a training game's result; the end is
+    // recorded as `end`, which tells the two apart for the simulator and the tests.
+    void showLosePopup(PlayEnd end);
+    // Whether a dealt board still offers the player a move once the fall it starts is over.
+    bool moveStandsAfterFall(const BoardState& dealt) const;
 
     // The clear effects' steps.
     void removeAsTarget(Block& block);
@@ -542,7 +551,6 @@ private:
     void playVenomSpread(int source, int target);
     void playGrowerTurn(int grower, int action, const std::vector<int>& cells);
     void playButterflyBite(GameElement* butterfly);
-    void showLosePopup();
     std::vector<engine::RefPtr<engine::FiniteTimeAction>> conveyorActions;
     engine::RefPtr<GameElement> failingButterfly;
 };

@@ -228,7 +228,7 @@ void GameScene::butterflyFailTick() {
                              return block.mainElement == butterfly.get();
                          });
     if (!onBoard || !piranha || !piranha->getParent()) {
-        showLosePopup();
+        showLosePopup(PlayEnd::Butterfly);
         return;
     }
     playButterflyBite(butterfly.get());
@@ -262,12 +262,6 @@ void GameScene::playButterflyBite(GameElement* butterfly) {
                       TargetedAction::create(piranha, MoveTo::create(kBiteSeconds, caught)),
                       TargetedAction::create(bite, MoveTo::create(kBiteSeconds, inScene(caught)))),
         TargetedAction::create(bite, Hide::create()), TargetedAction::create(piranha, Show::create()),
-        CallFunc::create([this] { showLosePopup(); })));
+        CallFunc::create([this] { showLosePopup(PlayEnd::Butterfly); })));
 }
 
-// The lose popup, or a training game's result, recorded as the butterfly's.
-void GameScene::showLosePopup() {
-    if (targetType == TargetTraining) showTrainingResult();
-    else showFailed();
-    playEnd = PlayEnd::Butterfly;
-}

@@ -203,11 +203,20 @@ void GameScene::playGrowerTurn(int growerCell, int action, const std::vector<int
         grower->startAnimation(true);
         return;
     }
+    // The flash shows only once the grower has squeezed or swelled.
     Sprite* flash = Sprite::createWithSpriteFrameName("game-wrack-c.png");
     flash->setPosition(at);
+    flash->setVisible(false);
     overLayer->addChild(flash);
     if (static_cast<creature::GrassAction>(action) == creature::GrassAction::Grow) {
-        std::vector<FiniteTimeAction*> lines{TargetedAction::create(grower, wrackAnimation("game-wrack-c", 5, kWrackFrameSeconds))};
+        // The burst plays on a sprite of its own: played on the grower it would leave the grower
+        // showing its last frame.
+        Sprite* burst = Sprite::createWithSpriteFrameName("game-wrack-c_1.png");
+        burst->setPosition(at);
+        burst->setVisible(false);
+        overLayer->addChild(burst);
+        std::vector<FiniteTimeAction*> lines{TargetedAction::create(
+            burst, Sequence::create(Show::create(), wrackAnimation("game-wrack-c", 5, kWrackFrameSeconds), RemoveSelf::create()))};
         for (int cell : cells) {
             GameElement* grass = GameElement::create(SeaGrass, 0);
             grass->pieceId = nextPieceId++;
@@ -225,10 +234,11 @@ void GameScene::playGrowerTurn(int growerCell, int action, const std::vector<int
                                        wrackAnimation("game-wrack-create", 6, kWrackLineFrameSeconds),
                                        TargetedAction::create(grass, Show::create()), RemoveSelf::create())));
         }
-        flash->runAction(Sequence::create(Spawn::create(ScaleTo::create(kTradeSeconds, 3), FadeOut::create(kTradeSeconds)),
-                                          RemoveSelf::create()));
+        FiniteTimeAction* flashing = TargetedAction::create(
+            flash, Sequence::create(Show::create(), Spawn::create(ScaleTo::create(kTradeSeconds, 3), FadeOut::create(kTradeSeconds)),
+                                    RemoveSelf::create()));
         grower->runAction(Sequence::create(ScaleTo::create(kTradeSeconds, 0.75f), ScaleTo::create(kTradeSeconds, 1),
-                                           Spawn::createWithVector(lines)));
+                                           flashing, Spawn::createWithVector(lines)));
         AudioEngine::playEffectOneByOne("seagrasson", 1.0f);
         return;
     }
@@ -255,9 +265,10 @@ void GameScene::playGrowerTurn(int growerCell, int action, const std::vector<int
     }
     flash->setScale(3);
     flash->setOpacity(0);
-    flash->runAction(Sequence::create(Spawn::create(ScaleTo::create(kTradeSeconds, 1), FadeIn::create(kTradeSeconds)),
-                                      RemoveSelf::create()));
-    grower->runAction(Sequence::create(ScaleTo::create(kTradeSeconds, 1.25f), ScaleTo::create(kTradeSeconds, 1),
+    FiniteTimeAction* flashing = TargetedAction::create(
+        flash, Sequence::create(Show::create(), Spawn::create(ScaleTo::create(kTradeSeconds, 1), FadeIn::create(kTradeSeconds)),
+                                RemoveSelf::create()));
+    grower->runAction(Sequence::create(ScaleTo::create(kTradeSeconds, 1.25f), ScaleTo::create(kTradeSeconds, 1), flashing,
                                        Spawn::createWithVector(lines)));
     AudioEngine::playEffectOneByOne("seagrassoff", 1.0f);
 }

@@ -107,7 +107,7 @@ void GameScene::buildTopBar() {
     bar->addChild(limitLabel);
 
     Label* levelTitle =
-        hud_labels::text(format(LocalLanguage::getInstance()->localizedString("Level").c_str(), levelIndex + 1), FontRegular, 22);
+        hud_labels::text(LocalLanguage::getInstance()->localizedFormat("Level", {int64_t{levelIndex + 1}}), FontRegular, 22);
     levelTitle->setPosition(kTopBarSideX, kBottomRowY);
     bar->addChild(levelTitle);
 

@@ -39,6 +39,10 @@ FallContext GameScene::fallContext() const {
     return context;
 }
 
+RefillState GameScene::refillState() const {
+    return {blackPearlsOnBoard, lastPearlColumn, trainingExtrasGiven, false};
+}
+
 void GameScene::fallAndRefill() {
     // Only the layers' and the pieces' own actions hold the fall: loops of their children do not.
     if (runsActionItself(pieceLayer) || runsActionItself(overLayer)) return;
@@ -60,8 +64,7 @@ void GameScene::fallAndRefill() {
                     }
     }
 
-    const RefillState refill{blackPearlsOnBoard, lastPearlColumn, trainingExtrasGiven, false};
-    const FallResult fall = FallRules::fall(boardState(), fallContext(), refill, randomEngine);
+    const FallResult fall = FallRules::fall(boardState(), fallContext(), refillState(), randomEngine);
     if (fall.capped) logDebug("GameScene", format("fall stopped after %d passes", fall.passes));
     blackPearlsOnBoard = fall.refill.blackPearlsOnBoard;
     lastPearlColumn = fall.refill.lastPearlColumn;

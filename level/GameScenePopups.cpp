@@ -20,3 +20,9 @@ void GameScene::showFailed() {
     recordPlayEnd(PlayEnd::Failed, "lost: the lose popup");
     if (FailedLayer* failed = FailedLayer::create(this)) addChild(failed);
 }
+
+void GameScene::showLosePopup(PlayEnd end) {
+    if (targetType == TargetTraining) showTrainingResult();
+    else showFailed();
+    playEnd = end;
+}

@@ -100,7 +100,7 @@ void GameScene::anchorHit(int cell) {
     subElementsClearAll(block, true);
     const AnchorPlan plan = PropRules::anchorPlan(cellState(block));
     GameElement* piece = block.mainElement;
-    if (!plan.sound.empty()) AudioEngine::playEffect(std::string(plan.sound).c_str(), 1.0f, false);
+    if (!plan.sound.empty()) AudioEngine::playEffectOneByOne(std::string(plan.sound).c_str(), 1.0f);
     switch (plan.action) {
     case AnchorAction::Sweep:
         // With a starfish as its partner the sweep marks every colour fish without firing them.
@@ -113,7 +113,7 @@ void GameScene::anchorHit(int cell) {
         doClear(true);
         return;
     case AnchorAction::Stage: {
-        piece->setElementStatus(plan.status, true);
+        piece->setElementStatus(plan.status, plan.animated);
         if (plan.disturbed) skipTurnPieces.emplace_back(piece);
         if (plan.thenHit) {
             std::unordered_set<int> affected;

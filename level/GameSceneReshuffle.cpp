@@ -1,12 +1,15 @@
 // The reshuffle on the board: the rule's new arrangement taken into the cells, every travelling
-// piece through the board's centre to its new cell, then a fall without the board's turn.
+// piece through the board's centre to its new cell, then a fall without the board's turn. A deal
+// is judged on the board its fall leaves, since a line planted over empty cells falls apart.
 #include "common/AudioEngine.h"
 #include "common/CommonUtils.h"
 #include "common/LocalLanguage.h"
 #include "engine/actions/Actions.h"
+#include "level/FallRules.h"
 #include "level/GameScene.h"
 #include "level/MoveSearch.h"
 #include "level/ReshuffleRules.h"
+#include "level/RunRules.h"
 
 using namespace engine;
 
@@ -22,10 +25,17 @@ void GameScene::blockRefresh(bool showNotice) {
     // The mark would stay on a piece that travels, or the selection would point at a cell the
     // deal emptied.
     clearSelection();
+    if (reshufflesWithoutMove >= kReshufflesBeforeLoss) {
+        showLosePopup(PlayEnd::NoMove);
+        return;
+    }
+    ++reshufflesWithoutMove;
+    // Each draw advances `randomEngine`, so the check of a draw starts its dry fall from the state
+    // that draw left: the one the scene's fall will start from.
     const Reshuffle result = ReshuffleRules::reshuffle(
-        boardState(), randomEngine, [this](const BoardState& board) { return reshuffleHasMove(board); });
+        boardState(), randomEngine, [this](const BoardState& dealt) { return moveStandsAfterFall(dealt); });
     if (result.lost) {
-        showLevelLost();
+        showLosePopup(PlayEnd::NoMove);
         return;
     }
 
@@ -44,6 +54,9 @@ void GameScene::blockRefresh(bool showNotice) {
     clearOver(true);
 }
 
-bool GameScene::reshuffleHasMove(const BoardState& board) const {
-    return MoveSearch::find(board, swapBarriers, exchangeArmed()).found();
+bool GameScene::moveStandsAfterFall(const BoardState& dealt) const {
+    RandomEngine dryRun = randomEngine;
+    const FallResult fall = FallRules::fall(dealt, fallContext(), refillState(), dryRun);
+    // A run standing after the fall clears in the chain check, and the board is looked at again.
+    return MoveSearch::find(fall.board, swapBarriers, exchangeArmed()).found() || !RunRules::findRuns(fall.board).empty();
 }

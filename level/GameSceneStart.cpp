@@ -180,7 +180,7 @@ void GameScene::newElementBox(std::vector<ElementSpec> records) {
     auto* veil = LayerColor::create(Color4B(0, 0, 0, kVeilOpacity));
     courseLayer = veil;
     addChild(veil, kOverlayDepth);
-    Node* box = Course::createCourseBoxNode(content, false);
+    Node* box = Course::createCourseBoxNode(fittedBoxContent(content), false);
     box->setPosition(veil->getContentSize().width / 2, veil->getContentSize().height / 2);
     veil->addChild(box);
 
@@ -193,6 +193,20 @@ void GameScene::newElementBox(std::vector<ElementSpec> records) {
         startPlay();
     };
     getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener, veil);
+}
+
+// The course box scrolls content taller than half the window, which would hide the last rows
+// of a long list behind a scroll nobody is asked to make: such content is scaled down to fit.
+Node* GameScene::fittedBoxContent(Node* content) {
+    const Size size = content->getContentSize();
+    const float room = Director::getInstance()->getWinSize().height / 2;
+    if (size.height <= room) return content;
+    const float scale = room / size.height;
+    content->setScale(scale);
+    Node* holder = Node::create();
+    holder->setContentSize(Size(size.width * scale, room));
+    holder->addChild(content);
+    return holder;
 }
 
 void GameScene::startPlay() {

@@ -48,6 +48,7 @@ void GameScene::autoTipsCheck() {
         blockRefresh(true);
         return;
     }
+    reshufflesWithoutMove = 0;
     // A lesson step that runs the check again comes back here: its move was praised and counted
     // by the outer call already.
     if (tipsCheckDepth == 0) {

@@ -58,7 +58,8 @@ AnchorPlan PropRules::anchorPlan(const BoardCell& cell) {
     case HermitCrab: return {.action = AnchorAction::Stage, .status = kCrabLeaves};
     case TortoiseEgg: return {.action = AnchorAction::Stage, .status = kEggBreaks, .sound = "breakegg_2"};
     case Shark:
-        return {.action = AnchorAction::Stage, .status = kSharkDizzy, .thenHit = true, .disturbed = true};
+        // A shark turns dizzy at once, as under any other hit.
+        return {.action = AnchorAction::Stage, .status = kSharkDizzy, .animated = false, .thenHit = true, .disturbed = true};
     case Shell: return {.action = AnchorAction::Stage, .status = kShellClosing, .thenHit = true};
     case JellyfishColor: return {.action = AnchorAction::Stage, .status = kColourJellyfishLast, .thenHit = true};
     case JellyfishPink: return {.action = AnchorAction::Stage, .status = kPinkSplitting, .thenHit = true};

@@ -21,6 +21,7 @@ enum class AnchorAction {
 struct AnchorPlan {
     AnchorAction action = AnchorAction::ClearOnly;
     int32_t status = 0;
+    bool animated = true;          // Stage: the change plays the piece's transition
     bool thenHit = false;
     bool disturbed = false;        // the piece sits out this move's creature turn
     bool pearl = false;            // Collect: one black pearl fewer on the board

@@ -5,7 +5,6 @@
 
 #include "level/CellRules.h"
 #include "level/PieceKinds.h"
-#include "level/RunRules.h"
 
 namespace {
 
@@ -166,8 +165,7 @@ Reshuffle ReshuffleRules::draw(const BoardState& board, RandomEngine& random) {
 Reshuffle ReshuffleRules::reshuffle(const BoardState& board, RandomEngine& random, const MoveCheck& hasMove) {
     for (int attempt = 0; attempt <= kRedraws; ++attempt) {
         Reshuffle result = draw(board, random);
-        // A run the deal left standing clears in the chain check, and the board is looked at again.
-        if (result.lost || hasMove(result.board) || !RunRules::findRuns(result.board).empty()) return result;
+        if (result.lost || hasMove(result.board)) return result;
     }
     Reshuffle lost;
     lost.lost = true;

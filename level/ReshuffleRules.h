@@ -49,7 +49,7 @@ public:
 
     // One draw: plant, complete, break and deal. Lost when nothing can be planted.
     static Reshuffle draw(const BoardState& board, RandomEngine& random);
-    // Draws until one leaves a move (by `hasMove`) or a standing run, at most 1 + kRedraws times,
-    // each on the board as it was; lost when none does.
+    // Draws until one is accepted by `hasMove`, at most 1 + kRedraws times, each on the board as it
+    // was; lost when none is. `hasMove` is asked right after its draw, before the next one.
     static Reshuffle reshuffle(const BoardState& board, RandomEngine& random, const MoveCheck& hasMove);
 };

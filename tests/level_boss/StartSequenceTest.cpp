@@ -8,6 +8,7 @@
 #include "common/LocalLanguage.h"
 #include "engine/scene/Label.h"
 #include "engine/timeline/CSLoader.h"
+#include "engine/ui/ScrollView.h"
 #include "model/Props.h"
 #include "tests/level_boss/BossSceneFixture.h"
 
@@ -181,6 +182,34 @@ TEST_F(StartSequenceTest, TheBoxListsTheNewKindsAndTheFirstSettleWaitsForATap) {
     ASSERT_EQ(level->playEnd, PlayEnd::None) << "the board offers a move";
     advance(1.0);
     EXPECT_GT(level->elapsedTime, 0.9f);
+}
+
+TEST_F(StartSequenceTest, ABoxOfSixKindsShowsEveryRow) {
+    showNewKinds = true;
+    GameScene* level = openLevel(BossSceneTest::levelText(goal(), {"Random Random Line_Right Random Random",
+                                                                   "IceBlock_1 Shark Random Venom Random",
+                                                                   "IceBlock_4 Random SnowBlock Random Random",
+                                                                   "Random Random Random Shell Random"}));
+    ASSERT_TRUE(level);
+    untilStart();
+    frames(2);
+    ASSERT_NE(level->courseLayer, nullptr);
+    std::vector<GameElement*> drawn;
+    collect(level->courseLayer, drawn);
+    ASSERT_EQ(drawn.size(), 7u);
+    Node* bubble = level->courseLayer->getChildByName("CourseBubble");
+    for (Node* child : level->courseLayer->getChildren())
+        if (!bubble) bubble = child->getChildByName("CourseBubble");
+    ASSERT_NE(bubble, nullptr);
+    const Rect box(bubble->convertToWorldSpace(Vec2::ZERO), bubble->getContentSize());
+    for (GameElement* piece : drawn) {
+        const Vec2 centre = piece->convertToWorldSpace(Vec2(piece->getContentSize().width / 2, piece->getContentSize().height / 2));
+        EXPECT_TRUE(box.containsPoint(centre)) << piece->getElementType() << " at " << centre.y;
+    }
+    // Nothing hides a row: a row outside the view of a scrolling box would not be drawn.
+    std::vector<ScrollView*> scrolls;
+    collect(level->courseLayer, scrolls);
+    EXPECT_TRUE(scrolls.empty());
 }
 
 }  // namespace

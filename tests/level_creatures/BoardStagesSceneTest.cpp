@@ -1,8 +1,11 @@
 // The stages on the scene: snails crawling and collecting, pearls leaving, the conveyor wait, the
 // eels' discharge, the creature turn applied to the pieces and the butterfly failure.
 #include <algorithm>
+#include <string>
 
 #include "engine/actions/Actions.h"
+#include "engine/render/SpriteFrameCache.h"
+#include "engine/scene/Sprite.h"
 #include "level/GameElement.h"
 #include "level/GameScene.h"
 #include "level/TargetLayer.h"
@@ -180,6 +183,51 @@ TEST_F(BoardStagesScene, SeaGrassGrowsAndWithdrawsWhileTheOthersAct) {
     EXPECT_EQ(grass, (std::vector<std::vector<int>>{none, {11, 12}, {11, 12}, {11, 12, 13, 14}, {11, 12, 13, 14}, none}));
     for (int cell = 11; cell <= 14; ++cell) EXPECT_TRUE(piece(cell)->isVisible());
     EXPECT_EQ(piece(10)->getTag(), 6);
+}
+
+TEST_F(BoardStagesScene, TheGrowerSqueezesThenFlashesThenGrowsAndKeepsItsLook) {
+    ASSERT_TRUE(open({"FishGreen FishGreen FishRed FishGreen .", ". . . . .",
+                      "SeaGrassStackRight FishRed FishGreen FishBlue FishRed"}));
+    GameElement* grower = piece(0);
+    // A frame of that name, from a sheet or standing in for a missing one.
+    const auto named = [](const engine::SpriteFrame* frame, const std::string& name) {
+        return frame && (frame == engine::SpriteFrameCache::getInstance()->getSpriteFrameByName(name) ||
+                         frame->getPlaceholderName() == name);
+    };
+    // The visible sprites of the effect layer that show that frame.
+    const auto showing = [&](const std::string& name) {
+        int count = 0;
+        for (engine::Node* child : scene->overLayer->getChildren()) {
+            auto* sprite = dynamic_cast<engine::Sprite*>(child);
+            if (sprite && sprite->isVisible() && named(sprite->getSpriteFrame(), name)) ++count;
+        }
+        return count;
+    };
+    const auto bursting = [&] {
+        int count = 0;
+        for (int frame = 1; frame <= 5; ++frame) count += showing("game-wrack-c_" + std::to_string(frame) + ".png");
+        return count;
+    };
+    scene->creatureTurn();   // the first turn only idles
+    ASSERT_TRUE(waitUntilSettled());
+    engine::SpriteFrame* look = grower->getSpriteFrame();
+    const engine::Size size = grower->getContentSize();
+
+    scene->creatureTurn();
+    advance(0.05);   // squeezing
+    EXPECT_EQ(showing("game-wrack-c.png"), 0) << "the flash waits for the squeeze";
+    advance(0.35);   // flashing
+    EXPECT_EQ(showing("game-wrack-c.png"), 1);
+    EXPECT_EQ(bursting(), 0);
+    advance(0.15);   // the lines and the grower's burst
+    EXPECT_EQ(showing("game-wrack-c.png"), 0);
+    EXPECT_EQ(bursting(), 1) << "the burst plays on a sprite of its own";
+    ASSERT_TRUE(waitUntilSettled());
+    EXPECT_EQ(bursting(), 0);
+    EXPECT_EQ(grower->getSpriteFrame(), look);
+    EXPECT_EQ(grower->getContentSize(), size);
+    ASSERT_NE(overlay(1, SeaGrass), nullptr);
+    EXPECT_TRUE(overlay(1, SeaGrass)->isVisible());
 }
 
 TEST_F(BoardStagesScene, TopRowButterfliesFailTheLevelOnceTheMoveEnds) {

@@ -67,7 +67,7 @@ TEST(PropRulesTest, TheAnchorByKind) {
         {"BlackPearl", {.action = AnchorAction::Collect, .pearl = true}},
         {"HermitCrab", {.action = AnchorAction::Stage, .status = 3}},
         {"TortoiseEgg", {.action = AnchorAction::Stage, .status = 2, .sound = "breakegg_2"}},
-        {"Shark", {.action = AnchorAction::Stage, .status = 1, .thenHit = true, .disturbed = true}},
+        {"Shark", {.action = AnchorAction::Stage, .status = 1, .animated = false, .thenHit = true, .disturbed = true}},
         {"Shell:1", {.action = AnchorAction::Stage, .status = 3, .thenHit = true}},
         {"JellyfishColor", {.action = AnchorAction::Stage, .status = 3, .thenHit = true}},
         {"JellyfishPink", {.action = AnchorAction::Stage, .status = 1, .thenHit = true}},

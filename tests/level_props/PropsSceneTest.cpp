@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <memory>
 
+#include "common/AudioEngine.h"
 #include "common/QVAdsVideoDelegate.h"
 #include "common/VideoAdsDelegate.h"
 #include "engine/scene/Label.h"
@@ -346,6 +347,24 @@ TEST_F(PropsScene, TheMagicMakesASpecialAndSpendsNoMove) {
     EXPECT_EQ(scene->movesUsed, 0);
     EXPECT_FALSE(scene->isScheduled(GameScene::kWaitClearing));
     EXPECT_FALSE(scene->busy);
+}
+
+TEST_F(PropsScene, TheAnchorsBreakSoundsPlayOneAtATime) {
+    // The same sound started a moment before the hit: the hit's own is held back.
+    const struct {
+        const char* middle;
+        const char* sound;
+    } cases[] = {{"IceBlock_1", "breakice_1"}, {"TortoiseEgg_0", "breakegg_2"}};
+    for (const auto& c : cases) {
+        ASSERT_TRUE(open(kAllProps, {"FishPurple FishWhite FishPurple", std::string("FishWhite ") + c.middle + " FishWhite",
+                                     "FishPurple FishWhite FishPurple"}));
+        scene->busy = true;
+        scene->unschedule(GameScene::kWaitClearing);
+        const int before = played(c.sound);
+        ASSERT_TRUE(AudioEngine::playEffectOneByOne(c.sound, 1.0f));
+        scene->anchorHit(4);
+        EXPECT_EQ(played(c.sound), before + 1) << c.middle;
+    }
 }
 
 // --- the reshuffle ---

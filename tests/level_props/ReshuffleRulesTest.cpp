@@ -103,8 +103,11 @@ TEST(ReshuffleRulesTest, AnEmptyLineCellTakesThePlantedKindAndItsDonorStaysEmpty
     for (const int cell : result.triple) EXPECT_EQ(result.board.cells[cell].mainPiece->kind, FishRed);
     EXPECT_FALSE(result.board.cells[2].mainPiece);
     EXPECT_EQ(result.from[8], 2);
-    // The whole run stands and clears in the chain check: the reshuffle does not lose.
-    EXPECT_FALSE(reshuffled(start, 3).lost);
+    // No swap makes a run there: only a check that takes the standing run accepts the deal.
+    EXPECT_TRUE(reshuffled(start, 3).lost);
+    RandomEngine again(3);
+    const auto standingRun = [](const BoardState& dealt) { return !RunRules::findRuns(dealt).empty(); };
+    EXPECT_FALSE(ReshuffleRules::reshuffle(start, again, standingRun).lost);
 }
 
 TEST(ReshuffleRulesTest, ABoardWithNoLineOrNoKindOfThreeLoses) {
@@ -133,7 +136,7 @@ TEST(ReshuffleRulesTest, AWallThatSpoilsThePlantedSwapIsDrawnAgain) {
     for (uint64_t seed = 1; seed <= 100; ++seed) {
         const Reshuffle result = reshuffled(wider, seed);
         ASSERT_FALSE(result.lost) << seed;
-        EXPECT_TRUE(hasSwapMove(result.board) || !RunRules::findRuns(result.board).empty()) << seed;
+        EXPECT_TRUE(hasSwapMove(result.board)) << seed;
     }
 }
 
@@ -149,8 +152,7 @@ TEST(ReshuffleRulesTest, EveryReshuffleThatDoesNotLoseLeavesAMove) {
         for (uint64_t seed = 1; seed <= 200; ++seed) {
             const Reshuffle result = reshuffled(start, seed);
             if (result.lost) continue;
-            EXPECT_TRUE(hasSwapMove(result.board) || !RunRules::findRuns(result.board).empty())
-                << text << " seed " << seed;
+            EXPECT_TRUE(hasSwapMove(result.board)) << text << " seed " << seed;
         }
     }
 }

@@ -1,8 +1,13 @@
 // Making a play: the training game, the pre-level props, the class tables and the shipped levels.
 #include <filesystem>
+#include <fstream>
+#include <functional>
 #include <set>
 
+#include "common/LocalLanguage.h"
 #include "common/RandomDevice.h"
+#include "engine/io/FileUtils.h"
+#include "engine/scene/Label.h"
 #include "level/BoardState.h"
 #include "level/GameScene.h"
 #include "tests/support/LevelDocument.h"
@@ -207,6 +212,30 @@ TEST_F(LevelCreateTest, ClearingTheCacheWithNothingLoadedDoesNoHarm) {
     GameScene* level = createLevel(levelFile("small_collect.tmx"));
     ASSERT_NE(level, nullptr);
     GameScene::clearCache();
+}
+
+TEST_F(LevelCreateTest, TheLevelTitleTakesItsTableTextThroughTheCheckedFormat) {
+    // A table whose title does not fit its number shows the text unformatted.
+    const std::filesystem::path folder = std::filesystem::path(writablePath()) / "table";
+    std::filesystem::create_directories(folder / "localized/en");
+    std::ofstream(folder / "localized/en/string.plist")
+        << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\">\n<dict>\n"
+        << "<key>Level</key><string>Level %f</string>\n</dict>\n</plist>\n";
+    engine::FileUtils* files = engine::FileUtils::getInstance();
+    const std::vector<std::string> searchPaths = files->getSearchPaths();
+    files->addSearchPath(folder.string(), true);
+    LocalLanguage::destroyInstance();
+    GameScene* level = createLevel(levelWith({}), 11);
+    files->setSearchPaths(searchPaths);
+    LocalLanguage::destroyInstance();
+    ASSERT_NE(level, nullptr);
+    const std::function<bool(engine::Node*)> shows = [&shows](engine::Node* node) {
+        if (auto* label = dynamic_cast<engine::Label*>(node); label && label->getString() == "Level %f") return true;
+        for (engine::Node* child : node->getChildren())
+            if (shows(child)) return true;
+        return false;
+    };
+    EXPECT_TRUE(shows(level));
 }
 
 }  // namespace

@@ -15,12 +15,14 @@ const std::vector<std::string> kRich = {"GBRGB", "BGBRG", "RBGGR", "GRBBG", "RRG
 
 class SimulatorTest : public LevelSceneTest {
 protected:
-    SimRun simulate(const turn_levels::Properties& properties, uint32_t seed = 1, float think = 2.5f) {
+    SimRun simulate(const turn_levels::Properties& properties, uint32_t seed = 1, float think = 2.5f,
+                    double idleCap = SimOptions{}.idleCap) {
         turn_levels::Properties all = {{"Element", "FishRed,FishGreen,FishBlue"}};
         all.insert(all.end(), properties.begin(), properties.end());
         if (!openLevel(turn_levels::level(kRich, all), 0, seed)) return {};
         SimOptions options;
         options.thinkSeconds = think;
+        options.idleCap = idleCap;
         LevelSimulator simulator([this] { return game(); },
                                  [](float dt) { engine::Director::getInstance()->mainLoop(dt); }, options);
         return simulator.play();
@@ -33,6 +35,14 @@ TEST_F(SimulatorTest, ALevelMadeToBeWonIsWon) {
     EXPECT_GE(run.moves, 1);
     EXPECT_GT(run.score, 0);
     EXPECT_EQ(run.stars, 2);
+}
+
+TEST_F(SimulatorTest, ABonusTimeLongerThanTheIdleCapStillEndsWon) {
+    // Won within a few moves of thirty: the flights of the moves left take far longer than 4 s.
+    const SimRun run = simulate({{"Limit", "30"}, {"Target", "FishRed:3"}, {"Score", "10,20,100000"}}, 1, 2.5f, 4);
+    EXPECT_EQ(run.result, "won");
+    EXPECT_GT(run.score, run.checkScore) << "the final score counts bonus time";
+    EXPECT_EQ(game()->playEnd, PlayEnd::Won);
 }
 
 TEST_F(SimulatorTest, TheBoxOfNewPieceKindsTakesOneTap) {

@@ -57,8 +57,9 @@ SimRun LevelSimulator::play() {
         GameScene* scene = scene_();
         if (scene) noteDecision(*scene);
         if (scene && scene->playEnd != PlayEnd::None) return finish(scene, playEndName(scene->playEnd));
-        if (moves_ >= options_.moveCap || clock_ >= options_.timeCap || clock_ - idleSince >= options_.idleCap)
-            return finish(scene, "cap");
+        // Bonus time offers no move until its win popup: only the time cap stops it.
+        const bool idleTooLong = !decided_ && clock_ - idleSince >= options_.idleCap;
+        if (moves_ >= options_.moveCap || clock_ >= options_.timeCap || idleTooLong) return finish(scene, "cap");
         if (scene && followLesson(*scene)) {
             idleSince = clock_;
             continue;

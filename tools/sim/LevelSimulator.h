@@ -16,7 +16,7 @@ struct SimOptions {
     float thinkSeconds = 2.5f;        // one step of the clock before every move
     int moveCap = 300;
     double timeCap = 30 * 60;         // seconds of virtual time
-    double idleCap = 120;             // seconds without a move on offer
+    double idleCap = 120;             // seconds without a move on offer, bonus time aside
 };
 
 struct SimRun {
