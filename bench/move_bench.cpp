@@ -1,15 +1,18 @@
 // Whole moves on the level scene, swap to settled board, headless on the virtual clock: frames of
-// 1/60 s through the Director's frame loop with the null renderer.
+// 1/60 s through the Director's frame loop, drawing nothing (as the simulator and the headless
+// game run); the /drawn variants walk the scene into the null renderer every frame as well.
 //
 //   LevelSix:    assets/levels/level_6.tmx as it ships (walls, channels, ice, pearls, jellyfish).
 //   NineByNine:  a 9 × 9 board of random fish in five colours and nothing else.
 //
 // Each iteration is one move: the move the hint would show (the move search), made through
 // swapBlock with its cell selected, then frames until the scene is no longer busy and the board
-// has settled, or the play has ended. A play whose limit is spent, or whose board offers no move,
-// is opened afresh with the next seed, outside the timing.
+// has settled, or the play is decided: a move that wins ends at the win (bonus time follows,
+// timed apart, outside the move). A play whose limit is spent, or whose board offers no move, is
+// opened afresh with the next seed, outside the timing.
 // Counters: moves per second, frames per move and microseconds per frame (the frame loop alone),
-// all in CPU time, which a busy shared machine disturbs less than the wall clock.
+// and for the plays won, bonus time's frames and milliseconds per play; all in CPU time, which a
+// busy shared machine disturbs less than the wall clock.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -114,7 +117,7 @@ bool settled(const GameScene* scene) {
 // private folder, the source tree's assets and English texts: what a level scene needs headless.
 class LevelStage {
 public:
-    explicit LevelStage(std::string levelText) : _folder(makeFolder()) {
+    LevelStage(std::string levelText, bool draw) : _folder(makeFolder()) {
         Director::reset();
         FileUtils::reset();
         UserDefault::reset();
@@ -134,7 +137,7 @@ public:
         GLView* view = GLView::createWithRect("Marivell", Rect(0, 0, 1080, 1920));
         view->setDesignResolutionSize(768, 1366, ResolutionPolicy::FIXED_HEIGHT);
         director->setOpenGLView(view);
-        director->setRenderer(&_renderer);
+        director->setRenderer(draw ? &_renderer : nullptr);
         director->runWithScene(Scene::create());
     }
 
@@ -185,12 +188,15 @@ private:
     NullRenderer _renderer;
 };
 
+// Won, and bonus time not yet over.
+bool wonPlaying(const GameScene* scene) { return scene->endState >= 2 && scene->playEnd == PlayEnd::None; }
+
 void playMoves(benchmark::State& state, const std::string& levelText, int levelIndex) {
-    LevelStage stage(levelText);
+    LevelStage stage(levelText, state.range(0) != 0);
     uint32_t seed = 7;
     GameScene* scene = nullptr;
-    int64_t moves = 0, frames = 0, plays = 0, slidBack = 0;
-    double frameMicros = 0;
+    int64_t moves = 0, frames = 0, plays = 0, slidBack = 0, won = 0, bonusFrames = 0;
+    double frameMicros = 0, bonusMicros = 0;
 
     for (auto _ : state) {
         std::optional<std::pair<int, int>> swap;
@@ -214,7 +220,8 @@ void playMoves(benchmark::State& state, const std::string& levelText, int levelI
         scene->swapBlock(swap->first, swap->second);
         int frame = 0;
         const double start = threadCpuMicros();
-        for (; frame < kMoveFrameBudget && !settled(scene) && scene->playEnd == PlayEnd::None; ++frame)
+        for (; frame < kMoveFrameBudget && !settled(scene) && scene->playEnd == PlayEnd::None && !wonPlaying(scene);
+             ++frame)
             Director::getInstance()->mainLoop(kFrame);
         frameMicros += threadCpuMicros() - start;
         if (frame == kMoveFrameBudget) {
@@ -224,6 +231,17 @@ void playMoves(benchmark::State& state, const std::string& levelText, int levelI
         frames += frame;
         ++moves;
         if (scene->movesUsed == movesBefore) ++slidBack;
+        if (wonPlaying(scene)) {
+            state.PauseTiming();
+            const double bonusStart = threadCpuMicros();
+            int bonus = 0;
+            for (; bonus < kMoveFrameBudget && scene->playEnd == PlayEnd::None; ++bonus)
+                Director::getInstance()->mainLoop(kFrame);
+            bonusMicros += threadCpuMicros() - bonusStart;
+            bonusFrames += bonus;
+            ++won;
+            state.ResumeTiming();
+        }
     }
 
     if (moves == 0) return;
@@ -232,15 +250,18 @@ void playMoves(benchmark::State& state, const std::string& levelText, int levelI
     state.counters["us_per_frame"] = frameMicros / static_cast<double>(std::max<int64_t>(frames, 1));
     state.counters["plays"] = static_cast<double>(plays);
     state.counters["slid_back"] = static_cast<double>(slidBack);
+    if (won == 0) return;
+    state.counters["bonus_frames_per_win"] = static_cast<double>(bonusFrames) / static_cast<double>(won);
+    state.counters["bonus_ms_per_win"] = bonusMicros / 1e3 / static_cast<double>(won);
 }
 
 void LevelSix(benchmark::State& state) {
     playMoves(state, readText(fs::path(MARIVELL_SOURCE_DIR) / "assets/levels/level_6.tmx"), 5);
 }
-BENCHMARK(LevelSix)->Unit(benchmark::kMicrosecond);
+BENCHMARK(LevelSix)->ArgName("drawn")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 void NineByNine(benchmark::State& state) { playMoves(state, nineByNineLevel(), 0); }
-BENCHMARK(NineByNine)->Unit(benchmark::kMicrosecond);
+BENCHMARK(NineByNine)->ArgName("drawn")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -3,7 +3,10 @@
 //   StoreWrite:     one InfoUtils::setStringForKey on a store of 50 keys (digest, stored-settings
 //                   flush of the pending digest, plist write, fsyncs).
 //   LevelInfoRead:  one CommonUtils::getLevelInfo from a synthetic data.bin of 800 level documents.
-// Both report the median and the 99th percentile of single calls, in microseconds.
+//   QueueChange:    one Server::change with 2,000 changes already queued, replacing a queued one
+//                   (/0) or adding one (/1): the queue enciphered and stored.
+// All report the median and the 99th percentile of single calls, in microseconds; the time
+// column is CPU time (the fsync waits are the disk's).
 #include <benchmark/benchmark.h>
 
 #include <zip.h>
@@ -24,6 +27,8 @@
 #include "engine/io/FileUtils.h"
 #include "engine/io/Settings.h"
 #include "engine/io/UserDefault.h"
+#include "server/Server.h"
+#include "server/SyncInfo.h"
 
 namespace fs = std::filesystem;
 
@@ -141,6 +146,29 @@ void LevelInfoRead(benchmark::State& state) {
     fs::remove_all(dir);
 }
 BENCHMARK(LevelInfoRead)->Unit(benchmark::kMicrosecond)->Iterations(400);
+
+void QueueChange(benchmark::State& state) {
+    constexpr int kQueued = 2000;
+    const bool adding = state.range(0) != 0;
+    useRandomStorageKey();
+    const fs::path dir = freshFolder("queue");
+    engine::FileUtils::getInstance()->setWritablePath(dir.string());
+    engine::UserDefault::reset();
+    InfoUtils::destroyInstance();
+    Sync::destroyInstance();
+    for (int k = 1; k <= kQueued; ++k) Server::change(LevelPassed, std::to_string(k), "1", false);
+    int n = 0;
+    timeEach(state, [&] {
+        ++n;
+        const int key = adding ? kQueued + n : 1 + n % kQueued;
+        Server::change(LevelPassed, std::to_string(key), std::to_string(n), false);
+    });
+    Sync::destroyInstance();
+    InfoUtils::destroyInstance();
+    engine::UserDefault::reset();
+    fs::remove_all(dir);
+}
+BENCHMARK(QueueChange)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond)->Iterations(200);
 
 }  // namespace
 

@@ -1,10 +1,16 @@
 // The storage cipher and the readers of the enciphered data files.
 #include <algorithm>
+#include <array>
 #include <cstring>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <vector>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "common/Aes256Cbc.h"
 #include "common/CommonUtils.h"
@@ -64,13 +70,68 @@ void dropPaddingAfterZipEnd(std::string& archive) {
     }
 }
 
+// What the opened archive was read from: the file found for its name, its size and last cipher
+// block, and the key it was deciphered with. In cipher-block chaining the last block depends on
+// every byte before it, so any change to the file shows there and opens the archive afresh.
+struct ArchiveSource {
+    std::string path;
+    std::string key;
+    off_t size = 0;
+    std::array<char, Aes256Cbc::kBlockSize> lastBlock{};
+
+    bool operator==(const ArchiveSource&) const = default;
+};
+
+std::optional<ArchiveSource> archiveSource() {
+    ArchiveSource source;
+    source.path = FileUtils::getInstance()->fullPathForFilename(kLevelArchive);
+    if (source.path.empty()) return std::nullopt;
+    const int fd = ::open(source.path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return std::nullopt;
+    struct stat info {};
+    bool read = ::fstat(fd, &info) == 0;
+    source.size = info.st_size;
+    const auto blockSize = static_cast<off_t>(source.lastBlock.size());
+    if (read && source.size >= blockSize)
+        read = ::pread(fd, source.lastBlock.data(), source.lastBlock.size(), source.size - blockSize) == blockSize;
+    ::close(fd);
+    if (!read) return std::nullopt;
+    source.key = Settings::current().storageKey;
+    return source;
+}
+
+// The level archive, deciphered and indexed once: every level opened reads one entry of it.
+class OpenedArchive {
+public:
+    std::string entry(const std::string& name) {
+        std::lock_guard<std::mutex> lock(_mutex);
+        const std::optional<ArchiveSource> source = archiveSource();
+        if (!source) {
+            _zip.reset();
+            return "";
+        }
+        if (!_zip || !(*source == _source)) open(*source);
+        return _zip ? _zip->getFileData(name).value_or("") : "";
+    }
+
+private:
+    void open(const ArchiveSource& source) {
+        _source = source;
+        _zip.reset();
+        std::optional<std::string> archive = decipheredFile(source.path.c_str());
+        if (!archive) return;
+        dropPaddingAfterZipEnd(*archive);
+        _zip = ZipFile::openFromMemory(*archive);
+    }
+
+    std::mutex _mutex;
+    ArchiveSource _source;
+    std::unique_ptr<ZipFile> _zip;
+};
+
 std::string archiveEntry(const std::string& name) {
-    std::optional<std::string> archive = decipheredFile(kLevelArchive);
-    if (!archive) return "";
-    dropPaddingAfterZipEnd(*archive);
-    std::unique_ptr<ZipFile> zip = ZipFile::openFromMemory(*archive);
-    if (!zip) return "";
-    return zip->getFileData(name).value_or("");
+    static OpenedArchive archive;
+    return archive.entry(name);
 }
 
 }  // namespace

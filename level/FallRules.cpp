@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <set>
 
 #include "level/CellRules.h"
 #include "level/ClearEffectRules.h"
@@ -98,7 +99,7 @@ private:
             return true;
         }
         // A hole nothing above can fill is filled from the side that has no supply of its own.
-        std::vector<int> candidates;
+        candidates.clear();
         if (col > 0 && !FallRules::isNearbyCanForFull(state, context, cell - 1)) candidates.push_back(below - 1);
         if (col + 1 < state.columns && !FallRules::isNearbyCanForFull(state, context, cell + 1))
             candidates.push_back(below + 1);
@@ -150,6 +151,7 @@ private:
     std::vector<int> moverAt;                // cell → index into result.movers, −1 none
     std::vector<int> madeInColumn;           // pieces made in each column so far
     std::set<std::pair<int, int>> passed;    // (mover, entrance) pairs already taken
+    std::vector<int> candidates;             // the diagonal cells one piece may slide to
 };
 
 }  // namespace
@@ -183,32 +185,51 @@ bool FallRules::canAutoMoveTo(const BoardState& board, const FallContext& contex
     return (h1 || h2) && (v1 || v2) && (h1 || v2) && (v1 || h2);
 }
 
+namespace {
+
+// A neighbour up or down of a cell on the grid, −1 past the edge (BoardState::neighbour, inline on
+// the fall's hot path).
+int cellAbove(const BoardState& board, int cell) { return cell / board.columns + 1 < board.rows ? cell + board.columns : -1; }
+int cellBelow(const BoardState& board, int cell) { return cell >= board.columns ? cell - board.columns : -1; }
+
+// Whether what reaches a cell may go on down out of it.
+bool passesDown(const BoardState& board, const FallContext& context, const BoardCell& here, int cell) {
+    return here.row == 0 || CellRules::isCanSwap(context.swapBarriers, cell, cellBelow(board, cell));
+}
+
+}  // namespace
+
 bool FallRules::isNearbyCanForFull(const BoardState& board, const FallContext& context, int cell) {
-    std::set<int> asked;
+    if (!board.exists(cell)) return false;
+    // A cell holding a piece asks nothing of the cells above it.
+    const BoardCell& here = board.cells[static_cast<size_t>(cell)];
+    if (here.mainPiece) return ClearEffectRules::canFall(here) && passesDown(board, context, here, cell);
+    thread_local std::vector<char> asked;
+    asked.assign(board.cells.size(), 0);
     return isNearbyCanForFull(board, context, cell, asked);
 }
 
 bool FallRules::isNearbyCanForFull(const BoardState& board, const FallContext& context, int cell,
-                                   std::set<int>& asked) {
+                                   std::vector<char>& asked) {
     if (!board.exists(cell)) return false;
     // A cell met again in one query sits on a loop of channels: nothing reaches it that way.
-    if (!asked.insert(cell).second) return false;
-    const BoardCell& here = board.cells[cell];
-    const int above = board.neighbour(cell, OrientationUp);
+    if (asked[static_cast<size_t>(cell)]) return false;
+    asked[static_cast<size_t>(cell)] = 1;
+    const BoardCell& here = board.cells[static_cast<size_t>(cell)];
     bool fed = false;
     if (here.mainPiece) {
         fed = ClearEffectRules::canFall(here);
     } else {
-        fed = here.row == board.rows - 1 || isNearbyCanForFull(board, context, above, asked);
+        fed = here.row == board.rows - 1 || isNearbyCanForFull(board, context, cellAbove(board, cell), asked);
         const PieceRecord* exit = channelOf(here, ChannelOut);
         if (!fed && exit && !CellRules::hasClosedDoor(here)) {
             const std::optional<int> entrance = channelEnd(context, exit->tag, ChannelIn);
             if (entrance && board.exists(*entrance))
                 fed = ClearEffectRules::canFall(board.cells[*entrance]) ||
-                      isNearbyCanForFull(board, context, board.neighbour(*entrance, OrientationUp), asked);
+                      isNearbyCanForFull(board, context, cellAbove(board, *entrance), asked);
         }
     }
-    return fed && (here.row == 0 || CellRules::isCanSwap(context.swapBarriers, cell, board.neighbour(cell, OrientationDown)));
+    return fed && passesDown(board, context, here, cell);
 }
 
 FallResult FallRules::fall(BoardState board, const FallContext& context, RefillState refill, RandomEngine& random) {

@@ -4,7 +4,6 @@
 // One pure function of the board and the generator computes the whole fall: the board after it
 // and, for every piece that moved or was made, its list of animation steps.
 #include <map>
-#include <set>
 #include <vector>
 
 #include "level/BoardState.h"
@@ -66,6 +65,7 @@ public:
     static FallResult fall(BoardState board, const FallContext& context, RefillState refill, RandomEngine& random);
 
 private:
+    // `asked` marks, by cell index, the cells this query has met.
     static bool isNearbyCanForFull(const BoardState& board, const FallContext& context, int cell,
-                                   std::set<int>& asked);
+                                   std::vector<char>& asked);
 };

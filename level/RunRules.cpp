@@ -47,34 +47,54 @@ bool RunRules::joins(const BoardState& board, const PieceRecord& first, int cell
     return piece.kind == Hedgehog && piece.status == first.status;
 }
 
-void RunRules::findClearBlocks(const BoardState& board, bool horizontal, int start, std::vector<int>& visited,
-                               std::vector<int>& run) {
-    if (!board.onGrid(start) || contains(visited, start) || !board.cells[start].mainPiece) return;
-    const PieceRecord first = *board.cells[start].mainPiece;
+namespace {
+
+// The walk of findClearBlocks, over any record of the cells already visited.
+template <typename Visited, typename Visit>
+void walkRun(const BoardState& board, bool horizontal, int start, Visited visited, Visit visit, std::vector<int>& run) {
+    if (!board.onGrid(start) || visited(start) || !board.cells[start].mainPiece) return;
+    const PieceRecord& first = *board.cells[start].mainPiece;
     int row = start / board.columns;
     int col = start % board.columns;
     while (board.onGrid(row, col)) {
         const int cell = board.indexOf(row, col);
-        if (!joins(board, first, cell)) break;
+        if (!RunRules::joins(board, first, cell)) break;
         run.push_back(cell);
-        visited.push_back(cell);
+        visit(cell);
         (horizontal ? col : row) += 1;
     }
 }
 
+// A walk over a mark per cell, for the whole board's search.
+void walkRun(const BoardState& board, bool horizontal, int start, std::vector<char>& marks, std::vector<int>& run) {
+    walkRun(
+        board, horizontal, start, [&marks](int cell) { return marks[static_cast<size_t>(cell)] != 0; },
+        [&marks](int cell) { marks[static_cast<size_t>(cell)] = 1; }, run);
+}
+
+}  // namespace
+
+void RunRules::findClearBlocks(const BoardState& board, bool horizontal, int start, std::vector<int>& visited,
+                               std::vector<int>& run) {
+    walkRun(
+        board, horizontal, start, [&visited](int cell) { return contains(visited, cell); },
+        [&visited](int cell) { visited.push_back(cell); }, run);
+}
+
 FoundRuns RunRules::findRuns(const BoardState& board) {
     FoundRuns found;
-    std::vector<int> visitedAcross;
-    std::vector<int> visitedUp;
+    std::vector<char> visitedAcross(board.cells.size(), 0);
+    std::vector<char> visitedUp(board.cells.size(), 0);
+    std::vector<int> run;
     for (const BoardCell& cell : board.cells) {
         if (cell.col < board.columns - 2) {
-            std::vector<int> run;
-            findClearBlocks(board, true, cell.index, visitedAcross, run);
+            run.clear();
+            walkRun(board, true, cell.index, visitedAcross, run);
             if (run.size() >= kMinRun) found.horizontal.push_back(run);
         }
         if (cell.row < board.rows - 2) {
-            std::vector<int> run;
-            findClearBlocks(board, false, cell.index, visitedUp, run);
+            run.clear();
+            walkRun(board, false, cell.index, visitedUp, run);
             if (run.size() >= kMinRun) found.vertical.push_back(run);
         }
     }

@@ -3,6 +3,7 @@
 
 #include "common/CommonUtils.h"
 #include "common/InfoUtils.h"
+#include "engine/io/Settings.h"
 #include "server/SyncInfo.h"
 
 namespace {
@@ -80,9 +81,20 @@ Sync::Sync() {
 bool Sync::saveInfos() {
     engine::ValueVector lines;
     lines.reserve(infos.size());
-    for (const SyncInfo& info : infos) {
-        const std::string line = std::to_string(int32_t(info.type)) + "|" + info.key + "|" + info.value;
-        lines.emplace_back(CommonUtils::encrypt(line.c_str()));
+    const std::string& key = engine::Settings::current().storageKey;
+    if (key != _cipherKey) {
+        _ciphered.clear();
+        _cipherKey = key;
+    }
+    _ciphered.resize(infos.size());
+    for (size_t i = 0; i < infos.size(); ++i) {
+        const SyncInfo& info = infos[i];
+        CipheredLine& ciphered = _ciphered[i];
+        if (ciphered.text.empty() || !(ciphered.info == info)) {
+            const std::string line = std::to_string(int32_t(info.type)) + "|" + info.key + "|" + info.value;
+            ciphered = {info, CommonUtils::encrypt(line.c_str())};
+        }
+        lines.emplace_back(ciphered.text);
     }
     return InfoUtils::getInstance()->setValueForKey(kStore, kQueueKey, engine::Value(std::move(lines)));
 }

@@ -54,4 +54,13 @@ public:
 
 private:
     Sync();
+
+    // The stored form of a queued line, kept with the line it was made from: a save enciphers
+    // only the lines that changed since the last one.
+    struct CipheredLine {
+        SyncInfo info;
+        std::string text;
+    };
+    std::vector<CipheredLine> _ciphered;   // by position in the queue at the last save
+    std::string _cipherKey;                // the storage key they were enciphered with
 };

@@ -21,6 +21,7 @@ struct Slot {
 struct Entry {
     Node* target;               // retained while it has actions
     std::vector<Slot> slots;
+    bool paused = false;        // the target is among the paused ones
 };
 
 }  // namespace
@@ -86,7 +87,7 @@ void ActionManager::addAction(Action* action, Node* target, bool paused) {
     if (!action || !target) return;
     Entry* entry = _impl->find(target);
     if (!entry) {
-        entry = new Entry{target, {}};
+        entry = new Entry{target, {}, _impl->pausedTargets.count(target) > 0};
         target->retain();
         _impl->entries.push_back(entry);
         _impl->byTarget[target] = entry;
@@ -94,7 +95,10 @@ void ActionManager::addAction(Action* action, Node* target, bool paused) {
     action->retain();
     entry->slots.push_back(Slot{action, false, _impl->updating});
     if (_impl->updating) _impl->untidy = true;
-    if (paused) _impl->pausedTargets.insert(target);
+    if (paused) {
+        _impl->pausedTargets.insert(target);
+        entry->paused = true;
+    }
     action->startWithTarget(target);
 }
 
@@ -160,8 +164,15 @@ size_t ActionManager::getNumberOfRunningActionsInTarget(const Node* target) cons
         std::count_if(entry->slots.begin(), entry->slots.end(), [](const Slot& s) { return !s.removed; }));
 }
 
-void ActionManager::pauseTarget(Node* target) { _impl->pausedTargets.insert(target); }
-void ActionManager::resumeTarget(Node* target) { _impl->pausedTargets.erase(target); }
+void ActionManager::pauseTarget(Node* target) {
+    _impl->pausedTargets.insert(target);
+    if (Entry* entry = _impl->find(target)) entry->paused = true;
+}
+
+void ActionManager::resumeTarget(Node* target) {
+    _impl->pausedTargets.erase(target);
+    if (Entry* entry = _impl->find(target)) entry->paused = false;
+}
 
 void ActionManager::update(float dt) {
     _impl->updating = true;
@@ -169,13 +180,13 @@ void ActionManager::update(float dt) {
     // any action (it is only marked until the update ends).
     for (size_t i = 0; i < _impl->entries.size(); ++i) {
         Entry* entry = _impl->entries[i];
-        if (_impl->pausedTargets.count(entry->target)) continue;
+        if (entry->paused) continue;
         for (size_t j = 0; j < entry->slots.size(); ++j) {
             if (entry->slots[j].removed || entry->slots[j].addedThisUpdate) continue;
             Action* action = entry->slots[j].action;
             action->step(dt);
             if (!entry->slots[j].removed && action->isDone()) _impl->removeSlot(entry->slots[j]);
-            if (_impl->pausedTargets.count(entry->target)) break;
+            if (entry->paused) break;
         }
     }
     _impl->updating = false;

@@ -32,6 +32,11 @@ struct EventDispatcher::Impl {
     int dispatching = 0;                     // nesting depth: removed listeners are purged at 0
     uint64_t nextOrder = 1;
     std::unordered_map<int, RefPtr<Touch>> touches;   // dispatchTouch's fingers by id
+    // Registered listeners bound to each node: most nodes have none, and every node asks on its
+    // way out, so those are answered without walking the list.
+    std::unordered_map<const Node*, int> boundToNode;
+
+    bool hasBound(const Node* node) const { return boundToNode.count(node) > 0; }
 
     void add(EventListener* listener) {
         listener->_registered = true;
@@ -47,6 +52,10 @@ struct EventDispatcher::Impl {
         if (!listener || listener->_removed || !listener->_registered) return;
         listener->_removed = true;
         listener->_registered = false;
+        if (listener->_node) {
+            const auto bound = boundToNode.find(listener->_node);
+            if (bound != boundToNode.end() && --bound->second == 0) boundToNode.erase(bound);
+        }
         listener->_node = nullptr;
         purge();
     }
@@ -177,6 +186,7 @@ void EventDispatcher::addEventListenerWithSceneGraphPriority(EventListener* list
     listener->_fixedPriority = 0;
     listener->_paused = !node->isRunning();
     _impl->add(listener);
+    ++_impl->boundToNode[node];
 }
 
 void EventDispatcher::addEventListenerWithFixedPriority(EventListener* listener, int fixedPriority) {
@@ -198,8 +208,9 @@ void EventDispatcher::removeEventListener(EventListener* listener) { _impl->remo
 
 void EventDispatcher::removeEventListenersForTarget(Node* node, bool recursive) {
     if (!node) return;
-    for (const RefPtr<EventListener>& listener : _impl->matching([&](const EventListener* l) { return l->_node == node; }))
-        _impl->remove(listener.get());
+    if (_impl->hasBound(node))
+        for (const RefPtr<EventListener>& listener : _impl->matching([&](const EventListener* l) { return l->_node == node; }))
+            _impl->remove(listener.get());
     if (recursive)
         for (Node* child : std::vector<Node*>(node->getChildren())) removeEventListenersForTarget(child, true);
 }
@@ -219,16 +230,18 @@ void EventDispatcher::removeAllEventListeners() {
 
 void EventDispatcher::pauseEventListenersForTarget(Node* node, bool recursive) {
     if (!node) return;
-    for (EventListener* listener : _impl->listeners)
-        if (listener->_node == node) listener->_paused = true;
+    if (_impl->hasBound(node))
+        for (EventListener* listener : _impl->listeners)
+            if (listener->_node == node) listener->_paused = true;
     if (recursive)
         for (Node* child : node->getChildren()) pauseEventListenersForTarget(child, true);
 }
 
 void EventDispatcher::resumeEventListenersForTarget(Node* node, bool recursive) {
     if (!node) return;
-    for (EventListener* listener : _impl->listeners)
-        if (listener->_node == node) listener->_paused = false;
+    if (_impl->hasBound(node))
+        for (EventListener* listener : _impl->listeners)
+            if (listener->_node == node) listener->_paused = false;
     if (recursive)
         for (Node* child : node->getChildren()) resumeEventListenersForTarget(child, true);
 }

@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cstdio>
 #include <mutex>
 
@@ -12,6 +13,7 @@ namespace {
 
 std::mutex hookMutex;
 std::function<bool(AtomicWriteStep)> faultHook;
+std::atomic<bool> durableWrites{true};
 
 std::function<bool(AtomicWriteStep)> currentHook() {
     std::lock_guard<std::mutex> lock(hookMutex);
@@ -54,14 +56,14 @@ public:
         if (!step(AtomicWriteStep::FLUSH)) return false;
         if (std::fflush(_file) != 0) return fail();
         if (!step(AtomicWriteStep::FSYNC_FILE)) return false;
-        if (::fsync(::fileno(_file)) != 0) return fail();
+        if (durableWrites && ::fsync(::fileno(_file)) != 0) return fail();
         const bool closed = std::fclose(_file) == 0;
         _file = nullptr;
         if (!closed) return fail();
         if (!step(AtomicWriteStep::RENAME)) return false;
         if (std::rename(_temp.c_str(), _path.c_str()) != 0) return fail();
         if (!step(AtomicWriteStep::FSYNC_DIR)) return false;
-        return syncFolder(parentFolder(_path));
+        return !durableWrites || syncFolder(parentFolder(_path));
     }
 
 private:
@@ -89,6 +91,8 @@ bool atomicWriteFile(const std::string& path, const std::string& data) {
     if (path.empty()) return false;
     return AtomicWrite(path, data).run();
 }
+
+void setAtomicWritesDurable(bool durable) { durableWrites = durable; }
 
 void setAtomicWriteFaultHook(std::function<bool(AtomicWriteStep)> hook) {
     std::lock_guard<std::mutex> lock(hookMutex);

@@ -12,6 +12,11 @@ enum class AtomicWriteStep { OPEN_TEMP, WRITE, FLUSH, FSYNC_FILE, RENAME, FSYNC_
 // folder. Returns false when any step fails (the temp file is then removed when it can be).
 bool atomicWriteFile(const std::string& path, const std::string& data);
 
+// Whether writes wait for the disk (the fsyncs of the file and its folder); on by default. A
+// program whose files are thrown away when it ends (the level simulator's players) turns it off:
+// the rename keeps each replacement whole either way.
+void setAtomicWritesDurable(bool durable);
+
 // Test hook: called before each step; answering false makes that step fail as a crash would there
 // (nothing after it happens, and the temp file is left behind as a crash would leave it). Pass an
 // empty function to remove the hook.

@@ -51,11 +51,15 @@ bool endsWith(const std::string& s, const char* suffix) {
     return true;
 }
 
-bool fileExists(const char* path) {
+// The system fonts are looked for once: every label's layout asks.
+bool systemFontExists(const char* path) {
+    static std::map<std::string, bool> known;
+    const auto found = known.find(path);
+    if (found != known.end()) return found->second;
     SDL_RWops* file = SDL_RWFromFile(path, "rb");
-    if (!file) return false;
-    SDL_RWclose(file);
-    return true;
+    if (file) SDL_RWclose(file);
+    known.emplace(path, file != nullptr);
+    return file != nullptr;
 }
 
 // Open fonts by (file, pixel size), for the life of the program.
@@ -132,7 +136,7 @@ FontFace resolveFace(const std::string& fontName, const std::string& utf8) {
         if (!face.file.empty()) return face;
     }
     const char* file = containsCjk(utf8) ? kChineseFont : face.bold ? kLatinBoldFont : kLatinFont;
-    if (fileExists(file)) face.file = file;
+    if (systemFontExists(file)) face.file = file;
     return face;
 }
 

@@ -42,6 +42,7 @@ bool Label::init() {
 
 bool Label::initCharMap(const std::string& charMapFile, int itemWidth, int itemHeight, int startChar) {
     _charMapFile = charMapFile;
+    _charMapTexture.reset();
     _itemWidth = std::max(0, itemWidth);
     _itemHeight = std::max(0, itemHeight);
     _startChar = startChar;
@@ -124,7 +125,8 @@ void Label::draw(Renderer& renderer, const AffineTransform& nodeToWorld) {
 
 void Label::drawCharMap(Renderer& renderer, const AffineTransform& nodeToWorld) {
     Color4B tint(getDisplayedColor(), getDisplayedOpacity());
-    Texture2D* picture = TextureCache::getInstance()->addImage(_charMapFile);
+    if (!_charMapTexture) _charMapTexture = TextureCache::getInstance()->addImage(_charMapFile);
+    Texture2D* picture = _charMapTexture.get();
     if (!picture || _itemWidth <= 0 || _itemHeight <= 0) {
         renderer.drawPlaceholder(nodeToWorld, Rect(Vec2::ZERO, _contentSize), _charMapFile, tint, false);
         return;

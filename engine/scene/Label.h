@@ -9,6 +9,7 @@
 #include <string>
 
 #include "engine/render/Renderer.h"
+#include "engine/render/Texture2D.h"
 #include "engine/render/TextLayout.h"
 #include "engine/scene/Node.h"
 
@@ -78,6 +79,7 @@ protected:
 
     std::string _charMapFile;
     int _itemWidth = 0, _itemHeight = 0, _startChar = 0;   // cells in pixels
+    RefPtr<Texture2D> _charMapTexture;                        // once found, kept for every draw
 };
 
 // A character-map label built in one call.

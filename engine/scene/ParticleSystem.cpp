@@ -1,6 +1,8 @@
 #include "engine/scene/ParticleSystem.h"
 
 #include <algorithm>
+#include <set>
+#include <string>
 
 #include "engine/actions/ActionInterval.h"
 #include "engine/io/FileUtils.h"
@@ -19,6 +21,26 @@ uint8_t channel(const ValueMap& map, const char* key) {
     return static_cast<uint8_t>(std::clamp(number(map, key, 1), 0.0f, 1.0f) * 255);
 }
 
+// Effect files that gave nothing, while the search paths stay as they were: a flight asks for the
+// same file again and again.
+struct MissingFiles {
+    std::set<std::string> files;
+    unsigned generation = 0;
+};
+
+MissingFiles& missingFiles() {
+    static MissingFiles missing;
+    const unsigned generation = FileUtils::getInstance()->getSearchGeneration();
+    if (generation != missing.generation) {
+        missing.files.clear();
+        missing.generation = generation;
+    }
+    return missing;
+}
+
+bool knownMissing(const std::string& file) { return missingFiles().files.count(file) > 0; }
+void rememberMissing(const std::string& file) { missingFiles().files.insert(file); }
+
 }  // namespace
 
 ParticleSystem* ParticleSystem::create(const std::string& plistFile) {
@@ -34,9 +56,12 @@ bool ParticleSystem::init() {
 }
 
 bool ParticleSystem::initWithFile(const std::string& plistFile) {
-    ValueMap values = FileUtils::getInstance()->getValueMapFromFile(plistFile);
+    ValueMap values = knownMissing(plistFile) ? ValueMap{} : FileUtils::getInstance()->getValueMapFromFile(plistFile);
     _empty = values.empty();
-    if (_empty) return false;
+    if (_empty) {
+        rememberMissing(plistFile);
+        return false;
+    }
     _duration = number(values, "duration", DURATION_INFINITY);
     _lifespan = std::max(0.0f, number(values, "particleLifespan", 0));
     _startSize = std::max(0.0f, number(values, "startParticleSize", 0));

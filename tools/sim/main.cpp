@@ -24,6 +24,7 @@
 #include "engine/base/Director.h"
 #include "engine/core/Format.h"
 #include "engine/core/Ref.h"
+#include "engine/io/AtomicFile.h"
 #include "engine/io/Settings.h"
 #include "engine/net/Downloader.h"
 #include "engine/net/HttpClient.h"
@@ -161,6 +162,8 @@ int main(int argc, char** argv) {
         }
         csv << kRunCsvHeader << "\n";
     }
+    // Every run's player folder is thrown away after the run: its stores need not wait for the disk.
+    engine::setAtomicWritesDurable(false);
     std::error_code ec;
     const std::string programFolder = fs::canonical("/proc/self/exe", ec).parent_path().string();
     const std::vector<int> levels = args->training ? std::vector<int>{0} : args->levels;
