@@ -23,13 +23,13 @@ TEST(FitLimit, Table) {
         std::optional<int> limit;
         const char* reason;
     } cases[] = {
-        {"all won early", wins({3, 4, 5, 6}), kMoveLimits, 0.7, 0.8, 0.9, std::nullopt, "too easy"},
+        {"all won early", wins({3, 4, 5, 6}), kMoveLimits, 0.7, 0.8, 0.9, 8, "too easy"},
         {"all won early, a band to 100 %", wins({3, 4, 5, 6}), kMoveLimits, 0.9, 0.95, 1.0, 8, ""},
-        {"none won", wins({}, 10), kMoveLimits, 0.2, 0.3, 0.4, std::nullopt, "too hard"},
+        {"none won", wins({}, 10), kMoveLimits, 0.2, 0.3, 0.4, 60, "too hard"},
         {"the share reached exactly at a step", wins({10, 12, 12, 20}, 1), kMoveLimits, 0.5, 0.6, 0.7, 12, ""},
         {"the highest limit", wins({60, 61, 62}, 1), kMoveLimits, 0.2, 0.25, 0.3, 60, ""},
         {"short of the centre at the highest, still in band", wins({59, 70}, 2), kMoveLimits, 0.2, 0.3, 0.4, 60, ""},
-        {"short of the band at the highest", wins({59, 70}, 4), kMoveLimits, 0.2, 0.3, 0.4, std::nullopt, "too hard"},
+        {"short of the band at the highest", wins({59, 70}, 4), kMoveLimits, 0.2, 0.3, 0.4, 60, "too hard"},
         {"the lowest limit", wins({8, 8, 30}, 1), kMoveLimits, 0.3, 0.5, 0.7, 8, ""},
         {"seconds in steps of 5", wins({31, 36, 41, 44}), kSecondLimits, 0.4, 0.5, 0.6, 40, ""},
         {"seconds: a win at a step", wins({30, 35, 45, 45}), kSecondLimits, 0.65, 0.75, 0.85, 45, ""},
@@ -59,7 +59,7 @@ TEST(FitStars, Table) {
     std::vector<int> scores;
     for (int i = 0; i < 21; ++i) scores.push_back(1000 + 110 * i);   // 1000 … 3200
     const StarFit fit = fitStars(scores);
-    EXPECT_EQ(fit.stars, (std::vector<int>{1100, 2100, 2750})) << "5th, 50th and 80th percentiles rounded down";
+    EXPECT_EQ(fit.stars, (std::vector<int>{1000, 1550, 2200})) << "2nd, 25th and 55th percentiles rounded down";
 
     EXPECT_EQ(fitStars({4321}).stars, (std::vector<int>{4300, 4350, 4400})) << "one winner: ascending by 50";
     EXPECT_EQ(fitStars({2000, 2010, 2020, 2040}).stars, (std::vector<int>{2000, 2050, 2100}));
@@ -68,7 +68,7 @@ TEST(FitStars, Table) {
     EXPECT_FALSE(none.stars);
     EXPECT_EQ(none.reason, "no winner");
 
-    EXPECT_EQ(fitStars(scores, 2500).stars, (std::vector<int>{2500, 2550, 2750})) << "a score level keeps its goal";
+    EXPECT_EQ(fitStars(scores, 2500).stars, (std::vector<int>{2500, 2550, 2600})) << "a score level keeps its goal";
     EXPECT_EQ(percentile({5, 1, 3}, 0.5), 3);
 }
 

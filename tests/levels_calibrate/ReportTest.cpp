@@ -82,12 +82,19 @@ TEST(Report, MarkdownLines) {
     const auto has = [&lines](const std::string& line) {
         return std::find(lines.begin(), lines.end(), line) != lines.end();
     };
-    // Section 1 of three levels: 6 stars at the rounded mean stars of a win (1.75, 2 and 1.5).
-    EXPECT_TRUE(has("| 1 | 3 | 2 | 0.583 | 1.71 | 6 | 24:no 33:no 42:no |"));
+    // Section 1 of three levels: 6 stars at the rounded mean stars of a win (1.75, 2 and 1.5), and
+    // 6 at their upper-quartile wins (2, 2 and 2).
+    EXPECT_TRUE(has("| 1 | 3 | 2 | 0.583 |  | 1.71 | 6 | 24:no 33:no 42:no | 6 | 24:no 33:no 42:no |"));
+    EXPECT_TRUE(has("Levels never won: 0. Runs ended at the cap: 1. Runs won before the first swap: 0. Levels out of "
+                    "band: 1."));
     EXPECT_TRUE(has("| 1-10 | 3 | 2 | 0.583 | 1.71 |"));
     EXPECT_TRUE(has("| 11-30 | 0 | 0 | 0.000 | 0.00 |"));
     EXPECT_TRUE(has("| time | 1 | 0 |"));
-    EXPECT_TRUE(has("| 2 | time | collect | 0.250 | 0.900-1.000 | too hard: wins too rarely |"));
+    EXPECT_TRUE(has("| 2 | time | collect | 0.250 | 0.900-1.000 | too hard: the limit runs out in 25 % of the runs "
+                    "(limit 90) |"));
+    EXPECT_TRUE(has("| 2 | time | collect | 0.25 | 0.90-1.00 | 2.00 | 2 | too hard: the limit runs out in 25 % of the "
+                    "runs (limit 90) |"));
+    EXPECT_TRUE(has("| 1 | step | collect | 1.00 | 0.95-1.00 | 1.75 | 2 |  |"));
     EXPECT_TRUE(has("| 1 | 2 | 35000 | 55.5 |"));
     EXPECT_TRUE(has("Mean light of a training game: 55.5"));
     EXPECT_EQ(reportMarkdown(figures()), reportMarkdown(figures())) << "nothing in it changes between runs";

@@ -51,9 +51,12 @@ TEST(WriteBack, ThePassesAskForWhatTheRowsAllow) {
     EXPECT_EQ(first[0].limit, kMoveCap);
     EXPECT_EQ(first[1].levels, (std::vector<int>{4})) << "a score level's goal at its own limit";
     EXPECT_EQ(first[1].limit, 0);
+    EXPECT_EQ(first[0].think, 0);
     const std::vector<SimTask> second = secondPassTasks(*rows);
-    ASSERT_EQ(second.size(), 1u);
-    EXPECT_EQ(second[0].levels, (std::vector<int>{2, 3, 4, 6}));
+    ASSERT_EQ(second.size(), 2u);
+    EXPECT_EQ(second[0].levels, (std::vector<int>{2, 4, 6}));
+    EXPECT_EQ(second[1].levels, (std::vector<int>{3})) << "the time level, by the slower player";
+    EXPECT_EQ(second[1].think, kTimeThink);
     EXPECT_TRUE((*rows)[5].place.afterBoss);
 }
 

@@ -115,6 +115,18 @@ TEST_F(LevelRulesTest, EachDocumentBreaksOnlyItsRule) {
         {"a butterfly in the top row", 4, [](Document& d) { setRow(d, 0, "Butterfly Random Random Random Random"); }, "butterfly"},
         {"a butterfly on a boss level", 15, [](Document& d) { boss(d, "Boss_1,1,50", "FishRed"), setRow(d, 4, "Butterfly Random Random Random Random"); }, "butterfly"},
         {"a pearl creator without pearl targets", 4, [](Document& d) { d.creators = {{"BlackPearlCreator", 2}}; }, "pearl"},
+        {"hedgehogs the board can grow", 4, [](Document& d) { d.properties["Target"] = "Hedgehog:1", setRow(d, 2, "Hedgehog_1 Hedgehog_1 Hedgehog_1 Random Random"); }, ""},
+        {"more hedgehogs than can grow up", 4, [](Document& d) { d.properties["Target"] = "Hedgehog:1", d.properties["Element"] += ",Hedgehog_0:3"; }, "hedgehog-reach"},
+        {"more hedgehogs than a time level grows", 9, [](Document& d) { d.properties["Type"] = "Time", d.properties["Limit"] = "90", d.properties["Target"] = "Hedgehog:2", setRow(d, 2, "Hedgehog_1 Hedgehog_1 Hedgehog_1 Hedgehog_1 Hedgehog_1"); }, "hedgehog-reach"},
+        {"pearls from a creator over a collector", 4, [](Document& d) { d.properties["Target"] = "BlackPearl:2", d.creators = {{"BlackPearlCreator", 1}}, d.rows.push_back(". BlackPearlCollector . . ."); }, ""},
+        {"a creator over no collector", 4, [](Document& d) { d.properties["Target"] = "BlackPearl:2", d.creators = {{"BlackPearlCreator", 1}}, d.rows.push_back("BlackPearlCollector . . . ."); }, "pearl-reach"},
+        {"a collector under a short column", 4, [](Document& d) { d.properties["Target"] = "BlackPearl:2", d.creators = {{"BlackPearlCreator", 0}}, setRow(d, 4, ". Random Random Random Random"), d.rows.push_back("BlackPearlCollector . . . ."); }, "pearl-reach"},
+        {"a starting pearl over no collector", 4, [](Document& d) { d.properties["Target"] = "BlackPearl:1", setRow(d, 2, "Random Random BlackPearl Random Random"), d.rows.push_back("BlackPearlCollector . . . ."); }, "pearl-reach"},
+        {"a channel carrying down over a gap", 4, [](Document& d) { setRow(d, 1, "Random+Channel_In Random Random Random Random"), setRow(d, 2, ". Random Random Random Random"), setRow(d, 3, "Random+Channel_Out Random Random Random Random"); }, ""},
+        {"a channel carrying up", 4, [](Document& d) { setRow(d, 4, "Random+Channel_In Random Random Random Random"), setRow(d, 0, "Random Random Random Random Random+Channel_Out"); }, "channel-down"},
+        {"cells under a channel entrance", 4, [](Document& d) { setRow(d, 1, "Random+Channel_In Random Random Random Random"), setRow(d, 3, "Random Random Random Random Random+Channel_Out"); }, "reach"},
+        {"venom in the second row", 4, [](Document& d) { setRow(d, 1, "Random Venom Random Random Random"); }, "grower-row"},
+        {"a seagrass grower in the top row", 4, [](Document& d) { setRow(d, 0, "Random Random SeaGrassStackDown Random Random"); }, "grower-row"},
         {"a random lesson board", 5, [](Document&) {}, "lesson"},
     };
     for (const Case& c : cases) {

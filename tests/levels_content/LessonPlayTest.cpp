@@ -1,4 +1,4 @@
-// The lessons played through on the shipped lesson levels, headless, seeds 1-20: a scripted player
+// The lessons played through on the shipped lesson levels, headless, seeds 1-40: a scripted player
 // does what each shown step asks (a tap, the shown swap, the prop's button, the target cell) and
 // otherwise makes the move the hint would show. Every step must show in its lesson's order, the
 // prop must act on its cell, and the first three levels must be won with their closing words.
@@ -24,7 +24,7 @@
 
 namespace {
 
-constexpr int kSeeds = 20;
+constexpr int kSeeds = 40;
 constexpr int kActionBudget = 120;    // lesson steps and moves in one play
 constexpr int kLongSettle = 3000;     // a settle may chain for a while
 constexpr int kClosingFrames = 120;

@@ -111,30 +111,134 @@ bool placeSnailWay(DesignBoard& board, const std::vector<std::string>& parts, st
     return true;
 }
 
-// "crt:N" / "col:N": pearl creators above N columns, collectors below N columns.
-bool placeEdge(DesignBoard& board, const std::vector<std::string>& parts, PlacementRandom& random, std::string* error) {
+bool present(const DesignBoard& board, int column, int row) {
+    return column >= 0 && column < board.columns && row >= 0 && row < board.rows &&
+           board.present[size_t(board.index(column, row))];
+}
+
+bool contains(const std::vector<int>& values, int value) {
+    return std::find(values.begin(), values.end(), value) != values.end();
+}
+
+int mirrorColumn(const DesignBoard& board, int column) { return board.columns - 1 - column; }
+
+// Picks `count` of `free` columns; a mirrored pick takes the column and its mirror together when
+// both are free. False when too few are free.
+bool pickColumns(const DesignBoard& board, std::vector<int> free, int count, bool mirrored, PlacementRandom& random,
+                 std::vector<int>* chosen) {
+    while (count > 0) {
+        if (free.empty()) return false;
+        const int column = free[random.below(free.size())];
+        const int twin = mirrorColumn(board, column);
+        std::vector<int> picks = {column};
+        if (mirrored && twin != column && contains(free, twin) && count >= 2) picks.push_back(twin);
+        for (int pick : picks) {
+            chosen->push_back(pick);
+            free.erase(std::find(free.begin(), free.end(), pick));
+            --count;
+        }
+    }
+    std::sort(chosen->begin(), chosen->end());
+    return true;
+}
+
+// A column with a cell in every row: a pearl made at its top falls all the way down.
+bool fullColumn(const DesignBoard& board, int column) {
+    for (int row = 0; row < board.rows; ++row)
+        if (!present(board, column, row)) return false;
+    return true;
+}
+
+// "crt:N" / "col:N": collectors below N columns that run unbroken from the top row to the bottom
+// row, creators above N of the collector columns (a pearl made elsewhere would never arrive).
+bool placeEdge(DesignBoard& board, const std::vector<std::string>& parts, bool mirrored, PlacementRandom& random,
+               std::string* error) {
     const int count = parts.size() == 2 ? number(parts[1]).value_or(-1) : -1;
     const bool creators = parts[0] == "crt";
     std::vector<int>& chosen = creators ? board.creatorColumns : board.collectorColumns;
     std::vector<int> free;
     for (int column = 0; column < board.columns; ++column) {
-        const int edgeRow = creators ? board.rows - 1 : 0;
-        if (board.present[size_t(board.index(column, edgeRow))] &&
-            std::find(chosen.begin(), chosen.end(), column) == chosen.end()) {
-            free.push_back(column);
-        }
+        const bool open = creators ? contains(board.collectorColumns, column) : fullColumn(board, column);
+        if (open && !contains(chosen, column)) free.push_back(column);
     }
-    if (count < 0 || count > int(free.size())) {
-        *error = "no room for " + parts[0] + ":" + (parts.size() > 1 ? parts[1] : "");
+    if (count < 0 || !pickColumns(board, free, count, mirrored, random, &chosen)) {
+        *error = "no room for " + parts[0] + ":" + (parts.size() > 1 ? parts[1] : "") +
+                 (creators ? " over the collector columns" : "");
         return false;
     }
-    for (int i = 0; i < count; ++i) {
-        const size_t pick = random.below(free.size());
-        chosen.push_back(free[pick]);
-        free.erase(free.begin() + long(pick));
-    }
-    std::sort(chosen.begin(), chosen.end());
     return true;
+}
+
+// "channel:N": N channels that carry pieces down across the board's gaps, each from the lowest
+// cell above a gap to the highest cell below it in the same column.
+bool placeChannels(DesignBoard& board, const std::vector<std::string>& parts, bool mirrored, PlacementRandom& random,
+                   std::string* error) {
+    const int count = parts.size() == 2 ? number(parts[1]).value_or(-1) : -1;
+    std::map<int, std::pair<int, int>> gaps;   // column → entrance row, exit row
+    for (int column = 0; column < board.columns; ++column) {
+        for (int row = board.rows - 1; row > 0; --row) {
+            if (!present(board, column, row) || present(board, column, row - 1)) continue;
+            int exit = row - 1;
+            while (exit >= 0 && !present(board, column, exit)) --exit;
+            if (exit >= 0) gaps.emplace(column, std::make_pair(row, exit));
+            break;
+        }
+    }
+    std::vector<int> free, chosen;
+    for (const auto& [column, rows] : gaps) free.push_back(column);
+    if (count < 1 || count > PieceCatalog::kChannelGroups || !pickColumns(board, free, count, mirrored, random, &chosen)) {
+        *error = "no room for " + parts[0] + ":" + (parts.size() > 1 ? parts[1] : "") + " across the board's gaps";
+        return false;
+    }
+    int group = 0;
+    for (int column : chosen) {
+        ++group;
+        const auto [entrance, exit] = gaps.at(column);
+        board.stacks[size_t(board.index(column, entrance))].push_back(overlay("in" + std::to_string(group))[0]);
+        board.stacks[size_t(board.index(column, exit))].push_back(overlay("out" + std::to_string(group))[0]);
+    }
+    return true;
+}
+
+bool holdsPearl(const std::vector<int>& gids) {
+    return std::any_of(gids.begin(), gids.end(), [](int gid) {
+        const std::optional<ElementSpec> spec = specOf(gid);
+        return spec && spec->type == BlackPearl;
+    });
+}
+
+// The plain cells a copy of the rule may take: for a 2 × 2 piece its four cells are plain, and a
+// pearl only goes where a collector waits below the column.
+std::vector<int> candidateCells(const DesignBoard& board, const Rule& rule, bool big) {
+    const bool pearl = holdsPearl(rule.gids);
+    std::vector<int> candidates;
+    for (int row = rule.lowRow; row <= rule.highRow && row < board.rows; ++row) {
+        for (int column = 0; column < board.columns; ++column) {
+            const bool free = big ? isPlain(board, column, row) && isPlain(board, column + 1, row) &&
+                                        isPlain(board, column, row + 1) && isPlain(board, column + 1, row + 1)
+                                  : isPlain(board, column, row);
+            if (free && (!pearl || contains(board.collectorColumns, column))) candidates.push_back(board.index(column, row));
+        }
+    }
+    return candidates;
+}
+
+void placeCopy(DesignBoard& board, const Rule& rule, int cell, bool big, bool fills) {
+    std::vector<int>& stack = board.stacks[size_t(cell)];
+    if (big) {
+        stack = rule.gids;
+        for (int covered : {cell + 1, cell + board.columns, cell + board.columns + 1}) board.stacks[size_t(covered)].clear();
+    } else if (fills) {
+        stack = rule.gids;
+    } else {
+        stack.insert(stack.end(), rule.gids.begin(), rule.gids.end());
+    }
+}
+
+// The cell a copy's mirror image takes: across the middle column, a 2 × 2 piece by its far edge.
+int mirrorCell(const DesignBoard& board, int cell, bool big) {
+    const int column = cell % board.columns, row = cell / board.columns;
+    return board.index(mirrorColumn(board, column) - (big ? 1 : 0), row);
 }
 
 }  // namespace
@@ -149,8 +253,13 @@ uint64_t PlacementRandom::next() {
 
 bool applyPlacement(DesignBoard& board, const std::string& rules, uint64_t seed, std::string* error) {
     PlacementRandom random(seed);
+    bool mirrored = false;
     for (const std::string& text : splitList(rules)) {
         const std::vector<std::string> parts = splitList(text, ':');
+        if (parts[0] == "mirror" && parts.size() == 1) {
+            mirrored = true;
+            continue;
+        }
         if (parts[0] == "conveyor") {
             if (!placeConveyor(board, parts, error)) return false;
             continue;
@@ -160,7 +269,11 @@ bool applyPlacement(DesignBoard& board, const std::string& rules, uint64_t seed,
             continue;
         }
         if (parts[0] == "crt" || parts[0] == "col") {
-            if (!placeEdge(board, parts, random, error)) return false;
+            if (!placeEdge(board, parts, mirrored, random, error)) return false;
+            continue;
+        }
+        if (parts[0] == "channel") {
+            if (!placeChannels(board, parts, mirrored, random, error)) return false;
             continue;
         }
         const std::optional<Rule> rule = parseRule(text, error);
@@ -172,31 +285,27 @@ bool applyPlacement(DesignBoard& board, const std::string& rules, uint64_t seed,
             big = big || PieceKinds::isBigPiece(spec->type);
             fills = fills || PieceKinds::fillsCell(spec->type, spec->status);
         }
-        for (int copy = 0; copy < rule->count; ++copy) {
-            std::vector<int> candidates;
-            for (int row = rule->lowRow; row <= rule->highRow && row < board.rows; ++row) {
-                for (int column = 0; column < board.columns; ++column) {
-                    const bool free = big ? isPlain(board, column, row) && isPlain(board, column + 1, row) &&
-                                                isPlain(board, column, row + 1) && isPlain(board, column + 1, row + 1)
-                                          : isPlain(board, column, row);
-                    if (free) candidates.push_back(board.index(column, row));
-                }
-            }
+        for (int left = rule->count; left > 0;) {
+            const std::vector<int> candidates = candidateCells(board, *rule, big);
             if (candidates.empty()) {
                 *error = "no plain cell left for " + text;
                 return false;
             }
-            const int cell = candidates[random.below(candidates.size())];
-            std::vector<int>& stack = board.stacks[size_t(cell)];
-            if (big) {
-                stack = rule->gids;
-                for (int covered : {cell + 1, cell + board.columns, cell + board.columns + 1}) {
-                    board.stacks[size_t(covered)].clear();
-                }
-            } else if (fills) {
-                stack = rule->gids;
-            } else {
-                stack.insert(stack.end(), rule->gids.begin(), rule->gids.end());
+            // A mirrored copy prefers a cell whose image is free too; the middle column is its own.
+            std::vector<int> paired;
+            if (mirrored)
+                for (int cell : candidates)
+                    if (contains(candidates, mirrorCell(board, cell, big)) &&
+                        (left >= 2 || mirrorCell(board, cell, big) == cell))
+                        paired.push_back(cell);
+            const std::vector<int>& pool = paired.empty() ? candidates : paired;
+            const int cell = pool[random.below(pool.size())];
+            placeCopy(board, *rule, cell, big, fills);
+            --left;
+            const int twin = mirrorCell(board, cell, big);
+            if (!paired.empty() && twin != cell && contains(candidateCells(board, *rule, big), twin)) {
+                placeCopy(board, *rule, twin, big, fills);
+                --left;
             }
         }
     }

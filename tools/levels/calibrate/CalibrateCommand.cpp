@@ -64,7 +64,9 @@ int runCalibrate(const std::vector<std::string>& args) {
 
     if (!writeFits(*rows, fits, &*table, &error) || !table->write(flags->table, &error)) return fail(error);
     for (const auto& [level, fit] : fits)
-        if (!fit.reason.empty()) std::printf("level %d: %s, left unchanged\n", level, fit.reason.c_str());
+        if (!fit.reason.empty())
+            std::printf("level %d: %s%s\n", level, fit.reason.c_str(),
+                        fit.limit ? ", at the end of the limit range" : ", limit left unchanged");
 
     std::vector<RunRecord> all = *first;
     all.insert(all.end(), second->begin(), second->end());

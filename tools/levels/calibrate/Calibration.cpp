@@ -19,13 +19,14 @@ std::map<int, std::vector<const RunRecord*>> byLevel(const std::vector<RunRecord
 }  // namespace
 
 std::vector<SimTask> firstPassTasks(const std::vector<LevelRow>& rows) {
-    SimTask moves{{}, 0, kMoveCap}, seconds{{}, 0, kSecondCap}, asWritten;
+    SimTask moves{{}, 0, kMoveCap, 0}, seconds{{}, 0, kSecondCap, kTimeThink}, asWritten, timedAsWritten{{}, 0, 0, kTimeThink};
     for (const LevelRow& row : rows) {
-        if (fitsLimit(row)) (row.kind == "time" ? seconds : moves).levels.push_back(row.level);
-        else if (fitsGoal(row)) asWritten.levels.push_back(row.level);
+        const bool time = row.kind == "time";
+        if (fitsLimit(row)) (time ? seconds : moves).levels.push_back(row.level);
+        else if (fitsGoal(row)) (time ? timedAsWritten : asWritten).levels.push_back(row.level);
     }
     std::vector<SimTask> tasks;
-    for (const SimTask& task : {moves, seconds, asWritten})
+    for (const SimTask& task : {moves, seconds, asWritten, timedAsWritten})
         if (!task.levels.empty()) tasks.push_back(task);
     return tasks;
 }
@@ -64,11 +65,13 @@ std::map<int, LevelFit> fitFirstPass(const std::vector<LevelRow>& rows, const st
 }
 
 std::vector<SimTask> secondPassTasks(const std::vector<LevelRow>& rows) {
-    SimTask task;
+    SimTask moves, seconds{{}, 0, 0, kTimeThink};
     for (const LevelRow& row : rows)
-        if (row.autoStars) task.levels.push_back(row.level);
-    if (task.levels.empty()) return {};
-    return {task};
+        if (row.autoStars) (row.kind == "time" ? seconds : moves).levels.push_back(row.level);
+    std::vector<SimTask> tasks;
+    for (const SimTask& task : {moves, seconds})
+        if (!task.levels.empty()) tasks.push_back(task);
+    return tasks;
 }
 
 void fitSecondPass(const std::vector<LevelRow>& rows, const std::vector<RunRecord>& runs, std::map<int, LevelFit>* fits) {
@@ -77,8 +80,8 @@ void fitSecondPass(const std::vector<LevelRow>& rows, const std::vector<RunRecor
         if (!row.autoStars) continue;
         LevelFit& fit = (*fits)[row.level];
         fit.level = row.level;
-        // A level the first pass could not fit stays as it is, stars and all.
-        if (!fit.reason.empty() || (row.goal == "score" && !fit.stars)) continue;
+        // A score level without a fitted goal keeps its stars: its goal is the first of them.
+        if (row.goal == "score" && !fit.stars) continue;
         std::optional<int> goal;
         if (row.goal == "score") goal = (*fit.stars)[0];
         std::vector<int> winning;

@@ -17,6 +17,8 @@
 // that has not won by then need not play on.
 constexpr int kMoveCap = kMoveLimits.highest;
 constexpr int kSecondCap = kSecondLimits.highest;
+// Time levels are played by a slower player than moves levels: the clock runs while one thinks.
+constexpr float kTimeThink = 4;
 
 struct LevelFit {
     int level = 0;
@@ -31,9 +33,11 @@ std::vector<SimTask> firstPassTasks(const std::vector<LevelRow>& rows);
 // Limits and score goals from the first pass's runs.
 std::map<int, LevelFit> fitFirstPass(const std::vector<LevelRow>& rows, const std::vector<RunRecord>& runs,
                                      const BandSettings& bands);
-// The second pass: every level whose stars are automatic, under the limits it now has.
+// The second pass: every level whose stars are automatic, under the limits it now has (time
+// levels with the slower player).
 std::vector<SimTask> secondPassTasks(const std::vector<LevelRow>& rows);
-// Star scores from the second pass's won runs, kept in `fits`; a score level keeps its goal.
+// Star scores from the second pass's won runs, kept in `fits`, also for a level whose limit did
+// not fit its band; a score level keeps its goal.
 void fitSecondPass(const std::vector<LevelRow>& rows, const std::vector<RunRecord>& runs, std::map<int, LevelFit>* fits);
 // Writes the fitted values into the rows' cells that their `auto` cell allows, and nothing else.
 bool writeFits(const std::vector<LevelRow>& rows, const std::map<int, LevelFit>& fits, DesignTable* table,

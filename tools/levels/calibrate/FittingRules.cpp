@@ -18,12 +18,12 @@ double shareWonBy(const std::vector<WinAt>& runs, int limit) {
 }
 
 Fit fitLimit(const std::vector<WinAt>& runs, const LimitRange& range, double low, double centre, double high) {
-    if (shareWonBy(runs, range.lowest) > high) return {std::nullopt, "too easy"};
+    if (shareWonBy(runs, range.lowest) > high) return {range.lowest, "too easy"};
     for (int limit = range.lowest; limit <= range.highest; limit += range.step)
         if (shareWonBy(runs, limit) >= centre) return {limit, ""};
     const int highest = range.lowest + (range.highest - range.lowest) / range.step * range.step;
     if (shareWonBy(runs, highest) >= low) return {highest, ""};
-    return {std::nullopt, "too hard"};
+    return {highest, "too hard"};
 }
 
 Fit fitScoreGoal(const std::vector<int>& checkScores, double centre) {
@@ -46,8 +46,8 @@ int percentile(std::vector<int> values, double fraction) {
 
 StarFit fitStars(const std::vector<int>& winningScores, std::optional<int> goal) {
     if (winningScores.empty()) return {std::nullopt, "no winner"};
-    std::vector<int> stars = {goal ? *goal : roundDown(percentile(winningScores, 0.05)),
-                              roundDown(percentile(winningScores, 0.5)), roundDown(percentile(winningScores, 0.8))};
+    std::vector<int> stars = {goal ? *goal : roundDown(percentile(winningScores, 0.02)),
+                              roundDown(percentile(winningScores, 0.25)), roundDown(percentile(winningScores, 0.55))};
     stars[0] = std::max(stars[0], kScoreStep);
     for (size_t i = 1; i < stars.size(); ++i) stars[i] = std::max(stars[i], stars[i - 1] + kScoreStep);
     return {stars, ""};

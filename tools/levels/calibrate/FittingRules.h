@@ -36,14 +36,15 @@ struct StarFit {
 // The share of runs won within `limit` moves or seconds.
 double shareWonBy(const std::vector<WinAt>& runs, int limit);
 // The smallest limit in range whose share reaches `centre`. Short of it at the highest, that
-// limit when its share still reaches `low`, else "too hard"; "too easy" when the lowest limit wins
-// more often than `high`.
+// limit, and "too hard" when its share stays below `low`; the lowest limit, and "too easy", when
+// that one wins more often than `high`: the nearest the range comes to the band.
 Fit fitLimit(const std::vector<WinAt>& runs, const LimitRange& range, double low, double centre, double high);
 // The end-check score that a share `centre` of the runs reaches, rounded down to a multiple of 50.
 Fit fitScoreGoal(const std::vector<int>& checkScores, double centre);
-// From the won runs' final scores: the 5th percentile, the median and the 80th percentile, or
-// the goal as the first with the other two from the winners; each rounded down to a multiple of
-// 50 and at least 50 above the one before.
+// From the won runs' final scores: the 2nd percentile (nearly every win earns a star), the 25th
+// and the 55th (a better than middling win earns all three), or the goal as the first with the
+// other two from the winners; each rounded down to a multiple of 50 and at least 50 above the one
+// before.
 StarFit fitStars(const std::vector<int>& winningScores, std::optional<int> goal = std::nullopt);
 // The value at that fraction of the sorted values (nearest rank below); values must not be empty.
 int percentile(std::vector<int> values, double fraction);

@@ -11,6 +11,8 @@
 #include <fstream>
 #include <map>
 
+#include "engine/core/Format.h"
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -23,6 +25,7 @@ struct Call {
     std::vector<int> levels;
     int training = 0;
     int limit = 0;
+    float think = 0;
 };
 
 std::string levelList(const std::vector<int>& levels) {
@@ -36,6 +39,7 @@ std::vector<std::string> arguments(const Call& call, const BatchOptions& options
     if (call.training) args.insert(args.end(), {"--training", std::to_string(call.training)});
     else args.insert(args.end(), {"--levels", levelList(call.levels)});
     if (call.limit > 0) args.insert(args.end(), {"--limit", std::to_string(call.limit)});
+    if (call.think > 0) args.insert(args.end(), {"--think", engine::format("%g", call.think)});
     args.insert(args.end(), {"--seed", std::to_string(options.firstSeed), "--runs", std::to_string(options.runs),
                              "--assets", options.assets, "--csv", csv});
     return args;
@@ -86,13 +90,13 @@ std::optional<std::vector<RunRecord>> runBatch(const std::vector<SimTask>& tasks
     size_t expected = 0;
     for (const SimTask& task : tasks) {
         if (task.training) {
-            calls.push_back({{}, task.training, 0});
+            calls.push_back({{}, task.training, 0, task.think});
             expected += static_cast<size_t>(options.runs);
             continue;
         }
         for (size_t i = 0; i < task.levels.size(); i += kLevelsPerCall) {
             const auto end = task.levels.begin() + static_cast<long>(std::min(task.levels.size(), i + kLevelsPerCall));
-            calls.push_back({std::vector<int>(task.levels.begin() + static_cast<long>(i), end), 0, task.limit});
+            calls.push_back({std::vector<int>(task.levels.begin() + static_cast<long>(i), end), 0, task.limit, task.think});
         }
         expected += task.levels.size() * static_cast<size_t>(options.runs);
     }

@@ -10,11 +10,13 @@
 
 #include "tools/sim/RunRecord.h"
 
-// Levels played alike: under one limit (0 keeps the documents'), or one training map.
+// Levels played alike: under one limit (0 keeps the documents'), or one training map, by a player
+// who thinks that long before a move (0: the simulator's own pace).
 struct SimTask {
     std::vector<int> levels;
     int training = 0;
     int limit = 0;
+    float think = 0;
 };
 
 struct BatchOptions {

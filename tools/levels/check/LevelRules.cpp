@@ -236,6 +236,7 @@ Violations checkLevel(const CheckedLevel& level, int levelNumber) {
     checkTargets(level, report);
     checkBoss(level, report);
     checkMechanisms(level, where, out);
+    checkReach(level, where, out);
     if (hasLessonCells(levelNumber)) checkLessonBoard(level, levelNumber, out);
     return out;
 }

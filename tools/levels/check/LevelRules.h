@@ -15,6 +15,10 @@ constexpr int kLevelCount = 800;
 constexpr int kTrainingCount = 22;
 constexpr int kMaxSide = 9;   // nine columns exactly fill the board area
 constexpr float kCellSide = 84;
+// The fewest new pieces a move brings (measured by the simulator), and the seconds a time level
+// counts as one move: together they bound what the refill can make.
+constexpr double kRefillsPerMove = 9.5;
+constexpr double kSecondsPerMove = 4;
 
 // The kind the chart gives level N (1-based): the level slot whose levelsBefore is N − 1.
 MapNodeKind chartKind(int levelNumber);
@@ -35,6 +39,10 @@ Violations checkLevel(const CheckedLevel& level, int levelNumber);
 // The rules of the board's mechanisms (snail ways, conveyors, channels, eels, 2 × 2 pieces,
 // butterflies, pearls); part of checkLevel.
 void checkMechanisms(const CheckedLevel& level, const std::string& where, Violations& out);
+// What the board's rules can deliver: the hedgehog target within what the board and refill can
+// grow, pearls that reach a collector, channels carrying down, every cell fed by the fall from the
+// refill, growing creatures below the top two rows; part of checkLevel.
+void checkReach(const CheckedLevel& level, const std::string& where, Violations& out);
 // The rules of a lesson board: part of checkLevel on those levels.
 void checkLessonBoard(const CheckedLevel& level, int levelNumber, Violations& out);
 // A training map: only "Element" and "Score", 5-6 colours, three scores, a board that builds.

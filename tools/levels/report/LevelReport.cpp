@@ -62,14 +62,34 @@ LevelFigures levelFigures(const DesignTable& table, const LevelRow& row, const B
         f.lossShares.push_back(share(losses[i], f.runs));
     }
     f.meanStars = share(starSum, f.wins);
+    // The stars of the win at the upper quartile: what a section played well once brings.
+    double below = 0;
+    for (int s = 0; s < 4; ++s) {
+        below += f.starShares[size_t(s)];
+        if (f.wins > 0 && below >= 0.75 - 1e-9) {
+            f.goodWinStars = s;
+            break;
+        }
+    }
+    for (const RunRecord* run : runs) {
+        f.winsBeforeFirstSwap += run->end == "won" && run->moves == 0;
+        f.capped += run->end == "cap";
+    }
     return f;
 }
 
 std::string yesNo(bool value) { return value ? "yes" : "no"; }
 
-// Why a level is out of band, in a designer's words.
+// Why a level is out of band, in a designer's words: what ends the lost runs, or how much of
+// the limit the wins leave.
 std::string outOfBandReason(const LevelFigures& f) {
-    return f.winShare < f.band.low ? "too hard: wins too rarely" : "too easy: wins too often";
+    if (f.winShare > f.band.high)
+        return format("too easy: wins with %.0f %s of %d left", f.medianLeft, f.kind == "time" ? "s" : "moves", f.limit);
+    size_t cause = 0;
+    for (size_t i = 1; i < f.lossShares.size(); ++i)
+        if (f.lossShares[i] > f.lossShares[cause]) cause = i;
+    static const char* const kWhy[] = {"the limit runs out", "the butterfly escapes", "no move is left", "the run is capped"};
+    return format("too hard: %s in %.0f %% of the runs (limit %d)", kWhy[cause], 100 * f.lossShares[cause], f.limit);
 }
 
 struct Group {
@@ -131,10 +151,22 @@ std::string reportCsv(const ReportFigures& figures) {
 std::string reportMarkdown(const ReportFigures& figures) {
     std::string md = "# Level difficulty\n\n";
     md += format("Each level played %d times (seeds %u-%u) by the simulated player: a new player who always takes the "
-                 "hint's move, thinks 2.5 s a move and uses no booster, role or continue. A level is in band when its "
-                 "win share lies within its band widened by the share's 95 %% margin (at least two points).\n\n",
+                 "hint's move, thinks 2.5 s a move (4 s on time levels) and uses no booster, role or continue. A "
+                 "level is in band when its win share lies within its band widened by the share's 95 %% margin (at "
+                 "least two points).\n\n",
                  figures.runsPerLevel, figures.firstSeed,
                  figures.firstSeed + static_cast<uint32_t>(std::max(figures.runsPerLevel, 1)) - 1);
+
+    int neverWon = 0, capped = 0, early = 0, outOfBand = 0;
+    for (const LevelFigures& f : figures.levels) {
+        neverWon += f.wins == 0;
+        capped += f.capped;
+        early += f.winsBeforeFirstSwap;
+        outOfBand += !f.inBand;
+    }
+    md += format("Levels never won: %d. Runs ended at the cap: %d. Runs won before the first swap: %d. Levels out "
+                 "of band: %d.\n\n",
+                 neverWon, capped, early, outOfBand);
 
     std::map<int, Group> sections;
     std::map<std::string, Group> kinds;
@@ -143,22 +175,35 @@ std::string reportMarkdown(const ReportFigures& figures) {
         kinds[f.kind].add(f);
     }
     md += "## Sections\n\nChests: whether a player who wins every level of the section once, each at its mean stars "
-          "of a win (rounded), opens the section's three chest grades.\n\n"
-          "| section | levels | in band | mean win share | mean stars of a win | stars at those wins | chests |\n"
-          "|---|---|---|---|---|---|---|\n";
+          "of a win (rounded), opens the section's three chest grades; and whether one who plays the section well "
+          "once, each level won as well as the best quarter of the wins, does. Rise: how far the mean win share "
+          "lies above the section before.\n\n"
+          "| section | levels | in band | mean win share | rise | mean stars of a win | stars at those wins | chests | "
+          "stars at good wins | chests |\n"
+          "|---|---|---|---|---|---|---|---|---|---|\n";
+    double before = -1;
     for (const auto& [section, group] : sections) {
-        int stars = 0;
-        for (const LevelFigures& f : figures.levels)
-            if (f.section == section && f.wins > 0) stars += static_cast<int>(std::lround(f.meanStars));
-        const bool fifteen = sectionEnd(section) <= 780;
-        std::string chests;
-        for (int grade = 0; grade < 3; ++grade) {
-            const int needed = fifteen ? kFifteenLevelGrade + kFifteenLevelGradeStep * grade
-                                       : kTenLevelGrade + kTenLevelGradeStep * grade;
-            chests += (grade ? " " : "") + format("%d:%s", needed, yesNo(stars >= needed).c_str());
+        int stars = 0, good = 0;
+        for (const LevelFigures& f : figures.levels) {
+            if (f.section != section || f.wins == 0) continue;
+            stars += static_cast<int>(std::lround(f.meanStars));
+            good += f.goodWinStars;
         }
-        md += format("| %d | %d | %d | %.3f | %.2f | %d | %s |\n", section, group.levels, group.inBand,
-                     group.meanShare(), group.meanStars(), stars, chests.c_str());
+        const bool fifteen = sectionEnd(section) <= 780;
+        auto chests = [fifteen](int total) {
+            std::string text;
+            for (int grade = 0; grade < 3; ++grade) {
+                const int needed = fifteen ? kFifteenLevelGrade + kFifteenLevelGradeStep * grade
+                                           : kTenLevelGrade + kTenLevelGradeStep * grade;
+                text += (grade ? " " : "") + format("%d:%s", needed, yesNo(total >= needed).c_str());
+            }
+            return text;
+        };
+        const std::string rise = before < 0 ? "" : format("%+.3f", group.meanShare() - before);
+        before = group.meanShare();
+        md += format("| %d | %d | %d | %.3f | %s | %.2f | %d | %s | %d | %s |\n", section, group.levels, group.inBand,
+                     group.meanShare(), rise.c_str(), group.meanStars(), stars, chests(stars).c_str(), good,
+                     chests(good).c_str());
     }
 
     md += "\n## Along the chart\n\n| sections | levels | in band | mean win share | mean stars of a win |\n"
@@ -183,6 +228,13 @@ std::string reportMarkdown(const ReportFigures& figures) {
                      f.band.low, f.band.high, outOfBandReason(f).c_str());
     }
     if (!out) md += "None.\n";
+
+    md += "\n## Every level\n\n| level | kind | goal | win share | band | mean stars of a win | stars of a good win | "
+          "note |\n|---|---|---|---|---|---|---|---|\n";
+    for (const LevelFigures& f : figures.levels)
+        md += format("| %d | %s | %s | %.2f | %.2f-%.2f | %.2f | %d | %s |\n", f.level, f.kind.c_str(), f.goal.c_str(),
+                     f.winShare, f.band.low, f.band.high, f.meanStars, f.goodWinStars,
+                     f.inBand ? "" : outOfBandReason(f).c_str());
 
     md += "\n## Training maps\n\n| map | runs | mean score | mean light |\n|---|---|---|---|\n";
     double light = 0;

@@ -23,7 +23,10 @@ struct LevelFigures {
     std::vector<double> starShares;     // 0, 1, 2 and 3 stars among the wins
     std::vector<double> lossShares;     // limit, butterfly, no move, cap among all runs
     double meanStars = 0;               // of a win
+    int goodWinStars = 0;               // of a win better than three in four
     int wins = 0;
+    int winsBeforeFirstSwap = 0;
+    int capped = 0;                     // runs ended at the simulator's cap
 };
 
 struct TrainingFigures {

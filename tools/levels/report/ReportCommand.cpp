@@ -7,6 +7,7 @@
 
 #include "tools/levels/Commands.h"
 #include "tools/levels/calibrate/BatchFlags.h"
+#include "tools/levels/calibrate/Calibration.h"
 #include "tools/levels/calibrate/LevelRows.h"
 #include "tools/levels/calibrate/SimRunner.h"
 #include "tools/levels/calibrate/Workspace.h"
@@ -53,9 +54,10 @@ int runReport(const std::vector<std::string>& args) {
 
     std::optional<Workspace> workspace = Workspace::create(&error);
     if (!workspace || !workspace->buildFromRepository(&error)) return fail(error);
-    SimTask levels;
-    for (const LevelRow& row : *rows) levels.levels.push_back(row.level);
-    std::vector<SimTask> tasks = {levels};
+    // Time levels are played by the slower player the calibration fitted them with.
+    SimTask moves, timed{{}, 0, 0, kTimeThink};
+    for (const LevelRow& row : *rows) (row.kind == "time" ? timed : moves).levels.push_back(row.level);
+    std::vector<SimTask> tasks = {moves, timed};
     for (size_t map = 1; map <= training->size(); ++map) tasks.push_back({{}, static_cast<int>(map), 0});
     const int runs = flags->runs ? flags->runs : kRuns;
     const BatchOptions batch{besideThisProgram("marivell-sim"), workspace->runtimeDir(), workspace->workDir(),
