@@ -6,8 +6,8 @@
 #include <map>
 
 #include "engine/core/Format.h"
-#include "level/FallRules.h"
-#include "level/PieceKinds.h"
+#include "level/rules/FallRules.h"
+#include "level/rules/PieceKinds.h"
 #include "tools/levels/check/LevelRules.h"
 
 namespace content_rules {
