@@ -10,3 +10,5 @@ std::string designDir();
 std::string levelsDir();
 // assets/map/levels.tmx, the map file.
 std::string mapFilePath();
+// The pictures the build drew at the catalog's size (compiled in; there once marivell-art has run).
+std::string builtPicturesDir();

@@ -13,6 +13,7 @@
 #include "engine/scene/Scene.h"
 #include "level/scene/GameScene.h"
 #include "level/file/LevelSource.h"
+#include "tools/levels/RepositoryPaths.h"
 
 namespace fs = std::filesystem;
 
@@ -40,6 +41,8 @@ std::unique_ptr<LevelSceneLoadCheck> LevelSceneLoadCheck::open(const std::string
     auto* files = engine::FileUtils::getInstance();
     files->setDefaultResourceRootPath(assetsDir);
     files->setWritablePath(pattern + "/");
+    // The sources hold no pictures: the scene finds the built ones, as the game does in its asset folder.
+    if (fs::is_directory(builtPicturesDir(), ec)) files->addSearchPath(builtPicturesDir());
     // The stores under a key of their own: nothing here is ever read by the game.
     engine::Settings settings;
     settings.storageKey = "LevelCheckKey-0017";
